@@ -1,0 +1,43 @@
+find_package(GTest REQUIRED)
+
+# rl_add_test(NAME SOURCES ... LIBS ...): a GoogleTest executable whose tests
+# CTest lists one by one. Tests run headless; the shared main creates the
+# QApplication that widgets and fonts need.
+function(rl_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} rl_test_main GTest::gtest GTest::gmock Qt6::Test)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;RL_SOURCE_DIR=${PROJECT_SOURCE_DIR};RL_SHARED_DIR=${PROJECT_SOURCE_DIR}/../shared")
+endfunction()
+
+# rl_add_benchmark(NAME SOURCES ... LIBS ...): a Google Benchmark executable.
+# Benchmarks are built with the suite but run by hand (see README).
+function(rl_add_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+endfunction()
+
+# rl_add_fuzzer(NAME SOURCES ... LIBS ... CORPUS dir SECONDS n): a libFuzzer
+# target, run by CTest for a fixed time over its seed corpus. New inputs go
+# to a scratch folder in the build tree, never into the source tree.
+function(rl_add_fuzzer name)
+  cmake_parse_arguments(ARG "" "CORPUS;SECONDS" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_SECONDS)
+    set(ARG_SECONDS 5)
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  set(scratch "${CMAKE_CURRENT_BINARY_DIR}/${name}-corpus")
+  file(MAKE_DIRECTORY "${scratch}")
+  add_test(NAME ${name}
+    COMMAND ${name} -max_total_time=${ARG_SECONDS} -timeout=10 -rss_limit_mb=2048
+            "${scratch}" "${ARG_CORPUS}")
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

@@ -1,0 +1,38 @@
+#include "platform/RLFontService.h"
+
+#include "common/RLRound.h"
+
+#include <QFontMetrics>
+
+#include <cmath>
+
+namespace rl::platform {
+
+QFont platformFont(const FontRequest& request)
+{
+    QFont font(request.name);
+    const int dpi = request.pixelsPerInch > 0 ? request.pixelsPerInch : 96;
+    font.setPixelSize(std::max(1, roundToInt(request.sizeInPoints * dpi / 72.0)));
+    font.setBold(request.style & fsBold);
+    font.setItalic(request.style & fsItalic);
+    font.setUnderline(request.style & fsUnderline);
+    font.setStrikeOut(request.style & fsStrikeOut);
+    return font;
+}
+
+int textWidth(const QFont& font, const QString& text)
+{
+    return QFontMetrics(font).horizontalAdvance(text);
+}
+
+int textHeight(const QFont& font, const QString& /*text*/)
+{
+    return QFontMetrics(font).height();
+}
+
+int pointsFromPixels(int pixelHeight)
+{
+    return static_cast<int>(std::lround(pixelHeight * 72.0 / 96.0));
+}
+
+}  // namespace rl::platform

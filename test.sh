@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs the whole suite twice (normal, and
+# with AddressSanitizer + UndefinedBehaviorSanitizer), then runs each fuzz
+# target for a short fixed time. Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+
+jobs=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+run_suite() {  # build-dir cmake-args...
+    local dir=$1; shift
+    echo "== $dir"
+    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+    cmake --build "$dir" -j "$jobs"
+    ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+}
+
+run_suite build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DRL_SANITIZE=ON
+run_suite build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRL_FUZZ=ON \
+    -DCMAKE_CXX_COMPILER=clang++
