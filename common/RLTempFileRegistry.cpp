@@ -1,0 +1,138 @@
+#include "common/RLTempFiles.h"
+
+#include "common/RLError.h"
+
+#include <QFile>
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+// The registry is a fixed table of slots holding each name as a C string, so
+// that a signal handler can delete the files without allocating or locking.
+// A slot's state moves Free -> Writing -> Ready on registration; whoever
+// deletes a file (unregistering, the exit cleanup or the signal handler)
+// first claims its slot Ready -> Claimed, so no name is used after it is
+// rewritten. The mutex only orders callers of the public functions; the
+// signal handler never takes it.
+
+namespace rl {
+
+namespace {
+
+enum SlotState : int { Free, Writing, Ready, Claimed };
+
+struct Slot {
+    std::atomic<int> state{Free};
+    std::array<char, PATH_MAX> path{};
+};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+constexpr int slotCount = 128;
+std::array<Slot, slotCount> registrySlots;
+std::mutex registryMutex;
+std::once_flag cleanupInstalled;
+
+bool claim(Slot& slot)
+{
+    int expected = Ready;
+    return slot.state.compare_exchange_strong(expected, Claimed);
+}
+
+// Async-signal-safe: atomics and unlink only.
+void deleteRegisteredFiles()
+{
+    for (Slot& slot : registrySlots) {
+        if (claim(slot)) {
+            ::unlink(slot.path.data());
+            slot.state.store(Free);
+        }
+    }
+}
+
+void onTerminatingSignal(int signalNumber)
+{
+    const int savedErrno = errno;
+    deleteRegisteredFiles();
+    errno = savedErrno;
+    // SA_RESETHAND restored the default action: the process now ends as the
+    // signal asked.
+    ::raise(signalNumber);
+}
+
+void deleteAtExit()
+{
+    const std::lock_guard lock(registryMutex);
+    deleteRegisteredFiles();
+}
+
+// Only a signal still at its default action is taken over: a program that
+// ignores it, or handles it, decides for itself what the signal does.
+void installSignalCleanup(int signalNumber)
+{
+    struct sigaction current {};
+    if (::sigaction(signalNumber, nullptr, &current) != 0)
+        return;
+    if ((current.sa_flags & SA_SIGINFO) || current.sa_handler != SIG_DFL)
+        return;
+    struct sigaction action {};
+    action.sa_handler = onTerminatingSignal;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    sigaddset(&action.sa_mask, SIGINT);
+    sigaddset(&action.sa_mask, SIGTERM);
+    ::sigaction(signalNumber, &action, nullptr);
+}
+
+void installCleanup()
+{
+    std::atexit(deleteAtExit);
+    installSignalCleanup(SIGINT);
+    installSignalCleanup(SIGTERM);
+}
+
+Slot& takeFreeSlot()
+{
+    for (Slot& slot : registrySlots) {
+        int expected = Free;
+        if (slot.state.compare_exchange_strong(expected, Writing))
+            return slot;
+    }
+    throw RLError(u"Too many temporary files are in use (%1)"_s.arg(slotCount));
+}
+
+}  // namespace
+
+void registerTempFile(const QString& fileName)
+{
+    const QByteArray path = QFile::encodeName(fileName);
+    if (path.isEmpty() || path.size() >= PATH_MAX)
+        throw RLError(u"Invalid temporary file name \"%1\""_s.arg(fileName));
+    std::call_once(cleanupInstalled, installCleanup);
+    const std::lock_guard lock(registryMutex);
+    Slot& slot = takeFreeSlot();
+    std::memcpy(slot.path.data(), path.constData(), static_cast<std::size_t>(path.size()) + 1);
+    slot.state.store(Ready);
+}
+
+void unregisterTempFile(const QString& fileName)
+{
+    const QByteArray path = QFile::encodeName(fileName);
+    const std::lock_guard lock(registryMutex);
+    for (Slot& slot : registrySlots) {
+        if (slot.state.load() == Ready && path == slot.path.data() && claim(slot)) {
+            slot.state.store(Free);
+            return;
+        }
+    }
+}
+
+}  // namespace rl
