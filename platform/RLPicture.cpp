@@ -1,0 +1,73 @@
+#include "platform/RLPicture.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+
+namespace rl::platform {
+
+namespace {
+
+constexpr qsizetype kTagLength = 3;
+
+QByteArray fileImage(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (!writer.write(image))
+        return {};
+    return bytes;
+}
+
+// Qt's icon reader holds every image of the file; the first is the one the
+// original platform showed.
+std::optional<QImage> readImage(const QByteArray& bytes, const char* format)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setDecideFormatFromContent(false);
+    // A damaged header must not make the reader allocate gigabytes.
+    reader.setAllocationLimit(256);
+    QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    return image;
+}
+
+}  // namespace
+
+QByteArray encodePicture(const std::optional<Picture>& picture)
+{
+    if (!picture || picture->image.isNull())
+        return QByteArrayLiteral("NIL");
+    if (picture->kind == Picture::Kind::Icon)
+        return QByteArrayLiteral("ICO") + fileImage(picture->image, "ico");
+    return QByteArrayLiteral("BMP") + fileImage(picture->image, "bmp");
+}
+
+std::optional<Picture> decodePicture(const QByteArray& data)
+{
+    const QByteArray tag = data.left(kTagLength);
+    const QByteArray file = data.mid(kTagLength);
+    Picture::Kind kind;
+    const char* format;
+    if (tag == "BMP") {
+        kind = Picture::Kind::Bitmap;
+        format = "bmp";
+    } else if (tag == "ICO") {
+        kind = Picture::Kind::Icon;
+        format = "ico";
+    } else {
+        return std::nullopt;
+    }
+    std::optional<QImage> image = readImage(file, format);
+    if (!image)
+        return std::nullopt;
+    return Picture{kind, *std::move(image)};
+}
+
+}  // namespace rl::platform
