@@ -1,5 +1,7 @@
 #include "common/RLUtils.h"
 
+#include "common/RLConsts.h"
+
 #include <QCoreApplication>
 #include <QFile>
 
@@ -9,6 +11,7 @@ namespace rl {
 
 void initUtilities()
 {
+    initMessages();
     QFile::remove(QCoreApplication::applicationDirPath() + u"/RAro.log"_s);
 }
 

@@ -19,7 +19,7 @@ namespace {
 // name it printed, leaving the process running or finished.
 QString startHelper(QProcess& helper, const QString& mode)
 {
-    helper.start(QString::fromLocal8Bit(RL_TEMPFILE_HELPER), {mode});
+    helper.start(QString::fromLocal8Bit(RL_STARTUP_HELPER), {mode});
     if (!helper.waitForStarted() || !helper.waitForReadyRead(10000))
         return {};
     return QString::fromLocal8Bit(helper.readLine()).trimmed();
@@ -144,7 +144,7 @@ TEST(TempFiles, RegisteredFileIsDeletedWhenASignalEndsTheProcess)
 
 TEST(TempFiles, StartUpDeletesStaleLogInProgramFolder)
 {
-    const QString helperPath = QString::fromLocal8Bit(RL_TEMPFILE_HELPER);
+    const QString helperPath = QString::fromLocal8Bit(RL_STARTUP_HELPER);
     const QString log = QFileInfo(helperPath).absolutePath() + u"/RAro.log"_s;
     QFile stale(log);
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));

@@ -1,8 +1,10 @@
 // Takes and registers a temporary file, prints its name and then, as the first
 // argument asks, exits normally ("exit"), unregisters it and exits
 // ("unregister") or waits to be ended by a signal ("wait"). With "init" it
-// only runs the start-up of the utilities and exits.
+// only runs the start-up of the utilities, prints the preview caption of the
+// chosen message table and exits.
 
+#include "common/RLConsts.h"
 #include "common/RLUtils.h"
 
 #include <QCoreApplication>
@@ -21,6 +23,7 @@ int main(int argc, char** argv)
     if (std::strcmp(mode, "init") == 0) {
         QCoreApplication app(argc, argv);
         rl::initUtilities();
+        std::printf("%s\n", rl::msg().MsgPreview.toUtf8().constData());
         return 0;
     }
     const QString name = rl::newTempFileName();
