@@ -20,8 +20,8 @@ using namespace Qt::Literals::StringLiterals;
 // that a signal handler can delete the files without allocating or locking.
 // A slot's state moves Free -> Writing -> Ready on registration; whoever
 // deletes a file (unregistering, the exit cleanup or the signal handler)
-// first claims its slot Ready -> Claimed, so no name is used after it is
-// rewritten. The mutex only orders callers of the public functions; the
+// first claims its slot Ready -> Claimed, so a name is never read while a
+// new one is written over it. The mutex only orders callers of the public functions; the
 // signal handler never takes it.
 
 namespace rl {

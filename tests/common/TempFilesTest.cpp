@@ -105,6 +105,29 @@ TEST(TempFiles, OverlongNameIsRefused)
     EXPECT_THROW(rl::registerTempFile(QString()), rl::RLError);
 }
 
+TEST(TempFiles, FullRegistryIsAClearErrorAndFreedPlacesAreReused)
+{
+    QStringList names;
+    bool refused = false;
+    while (!refused && names.size() < 10000) {
+        const QString name = rl::tempDir() + u"~fr-never-created-"_s + QString::number(names.size());
+        try {
+            rl::registerTempFile(name);
+            names.append(name);
+        } catch (const rl::RLError&) {
+            refused = true;
+        }
+    }
+    EXPECT_TRUE(refused);
+    ASSERT_FALSE(names.isEmpty());
+    rl::unregisterTempFile(names.takeLast());
+    const QString again = rl::tempDir() + u"~fr-never-created-again"_s;
+    EXPECT_NO_THROW(rl::registerTempFile(again));
+    names.append(again);
+    for (const QString& name : names)
+        rl::unregisterTempFile(name);
+}
+
 TEST(TempFiles, RegisteredFileIsDeletedAtNormalExit)
 {
     QProcess helper;
