@@ -11,9 +11,9 @@ namespace rl::platform {
 
 Canvas::Canvas(QPainter& painter)
     : m_painter(painter)
-    // A printer's paint engine has no raster modes; such devices draw every
-    // mode as copy.
-    , m_rasterModes(painter.paintEngine() && painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes))
+    // Only Qt's raster engine (images, widgets) combines with the pixels
+    // already there; a printer's engine cannot, so it draws every mode as copy.
+    , m_rasterModes(painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster)
     , m_qtPen(qtPen(m_pen))
     , m_qtBrush(qtBrush(m_brush))
 {
@@ -72,11 +72,25 @@ void Canvas::fillRect(const QRect& rect)
 }
 
 // Qt outlines a QRect one pixel beyond its right and bottom edges with a thin
-// pen, and centres wide pens on the outline; the outline here must stay on
-// the rectangle's last column and row, and an inside-frame pen inside it.
+// pen; the outline here must stay on the rectangle's last column and row.
 QRect Canvas::outlineRect(const QRect& rect) const
 {
     return QRect(rect.left(), rect.top(), rect.width() - 1, rect.height() - 1);
+}
+
+// A thin solid outline is drawn as four strips that never overlap, so that a
+// raster mode such as xor meets every pixel once, corners included.
+void Canvas::thinOutline(const QRect& area)
+{
+    const QColor color = m_pen.color;
+    m_painter.fillRect(QRect(area.left(), area.top(), area.width(), 1), color);
+    if (area.height() > 1)
+        m_painter.fillRect(QRect(area.left(), area.bottom(), area.width(), 1), color);
+    if (area.height() > 2) {
+        m_painter.fillRect(QRect(area.left(), area.top() + 1, 1, area.height() - 2), color);
+        if (area.width() > 1)
+            m_painter.fillRect(QRect(area.right(), area.top() + 1, 1, area.height() - 2), color);
+    }
 }
 
 void Canvas::rectangle(const QRect& rect)
@@ -87,11 +101,28 @@ void Canvas::rectangle(const QRect& rect)
     useShapeMode();
     if (m_pen.style == PenStyle::Clear) {
         m_painter.drawRect(area);
-    } else if (m_pen.style == PenStyle::InsideFrame && m_pen.width > 1) {
-        const qreal half = m_pen.width / 2.0;
-        m_painter.drawRect(QRectF(area).adjusted(half, half, -half, -half));
-    } else {
+        return;
+    }
+    if (m_pen.width > 1) {
+        // Wide pens are stroked by Qt over the fill; an inside frame keeps
+        // the stroke within the rectangle.
+        const qreal inset = m_pen.style == PenStyle::InsideFrame ? m_pen.width / 2.0 : 0.0;
+        m_painter.drawRect(inset > 0 ? QRectF(area).adjusted(inset, inset, -inset, -inset)
+                                     : QRectF(outlineRect(area)));
+        return;
+    }
+    const QRect interior = area.adjusted(1, 1, -1, -1);
+    if (!interior.isEmpty() && m_brush.style != BrushStyle::Clear) {
+        m_painter.setPen(Qt::NoPen);
+        m_painter.drawRect(interior);
+    }
+    const bool dashed = m_pen.style != PenStyle::Solid && m_pen.style != PenStyle::InsideFrame;
+    if (dashed && !interior.isEmpty()) {
+        m_painter.setPen(m_qtPen);
+        m_painter.setBrush(Qt::NoBrush);
         m_painter.drawRect(outlineRect(area));
+    } else {
+        thinOutline(area);
     }
 }
 
