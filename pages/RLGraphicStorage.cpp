@@ -1,0 +1,173 @@
+#include "pages/RLGraphicStorage.h"
+
+namespace rl {
+
+TRLPageLock::TRLPageLock(TRLGraphicStorage& store, std::unique_lock<std::recursive_mutex> lock,
+                         TRLGraphicSurface* page)
+    : m_store(&store), m_lock(std::move(lock)), m_page(page)
+{
+}
+
+TRLPageLock::TRLPageLock(TRLPageLock&& other) noexcept
+    : m_store(std::exchange(other.m_store, nullptr)),
+      m_lock(std::move(other.m_lock)),
+      m_page(std::exchange(other.m_page, nullptr))
+{
+}
+
+TRLPageLock& TRLPageLock::operator=(TRLPageLock&& other) noexcept
+{
+    if (this != &other) {
+        release();
+        m_store = std::exchange(other.m_store, nullptr);
+        m_lock = std::move(other.m_lock);
+        m_page = std::exchange(other.m_page, nullptr);
+    }
+    return *this;
+}
+
+TRLPageLock::~TRLPageLock()
+{
+    release();
+}
+
+void TRLPageLock::release()
+{
+    if (m_store && m_page)
+        m_store->unpin(m_page);
+    m_page = nullptr;
+    m_store = nullptr;
+    if (m_lock.owns_lock())
+        m_lock.unlock();
+}
+
+TRLGraphicStorage::TRLGraphicStorage(QObject* owner) : QObject(owner) {}
+
+TRLGraphicStorage::~TRLGraphicStorage()
+{
+    m_destroying = true;
+    for (const QMetaObject::Connection& connection : std::as_const(m_holders))
+        disconnect(connection);
+    m_holders.clear();
+}
+
+void TRLGraphicStorage::AddReference(QObject* holder)
+{
+    if (!holder || holder == parent() || m_holders.contains(holder))
+        return;
+    // Direct: a holder may live on a filter's worker thread.
+    m_holders.insert(holder, connect(holder, &QObject::destroyed, this,
+                                     [this, holder] { ReleaseReference(holder); },
+                                     Qt::DirectConnection));
+}
+
+void TRLGraphicStorage::ReleaseReference(QObject* holder)
+{
+    if (m_destroying)
+        return;
+    forget(holder);
+    if (!parent() && m_holders.isEmpty())
+        delete this;  // a store without an owner belongs to its holders
+}
+
+void TRLGraphicStorage::forget(QObject* holder)
+{
+    const auto found = m_holders.find(holder);
+    if (found == m_holders.end())
+        return;
+    disconnect(found.value());
+    m_holders.erase(found);
+}
+
+int TRLGraphicStorage::PageCount() const
+{
+    std::lock_guard guard(m_lock);
+    return static_cast<int>(m_offsets.size());
+}
+
+void TRLGraphicStorage::writePage(TRLGraphicSurface& surface)
+{
+    const qint64 position = m_file.appendRecord(surface.SaveToBytes());
+    if (surface.storeIndex() < 0) {
+        surface.setStoreIndex(static_cast<int>(m_offsets.size()));
+        m_offsets.push_back(position);
+    } else {
+        m_offsets.at(static_cast<std::size_t>(surface.storeIndex())) = position;
+    }
+    surface.setModified(false);
+}
+
+void TRLGraphicStorage::readPage(TRLGraphicSurface& surface)
+{
+    const qint64 position = m_offsets.at(static_cast<std::size_t>(surface.storeIndex()));
+    surface.LoadFromBytes(m_file.readRecord(position));
+}
+
+void TRLGraphicStorage::putInCache(std::unique_ptr<TRLGraphicSurface> surface)
+{
+    m_cache.put(std::move(surface), [this](TRLGraphicSurface& page) { writePage(page); });
+}
+
+void TRLGraphicStorage::AddPage(std::unique_ptr<TRLGraphicSurface> surface)
+{
+    std::lock_guard guard(m_lock);
+    surface->setStorage(this);
+    writePage(*surface);
+    putInCache(std::move(surface));
+}
+
+TRLGraphicSurface* TRLGraphicStorage::loadPage(int index)
+{
+    if (TRLGraphicSurface* cached = m_cache.find(index))
+        return cached;
+    if (index >= PageCount())
+        return nullptr;
+    auto surface = std::make_unique<TRLGraphicSurface>();
+    surface->setStorage(this);
+    surface->setStoreIndex(index);
+    try {
+        readPage(*surface);
+    } catch (const std::exception&) {
+        return nullptr;  // a damaged page reads as none
+    }
+    TRLGraphicSurface* page = surface.get();
+    putInCache(std::move(surface));
+    return page;
+}
+
+TRLPageLock TRLGraphicStorage::GetPage(int index)
+{
+    if (index < 0)
+        return {};
+    std::unique_lock lock(m_lock);
+    TRLGraphicSurface* page = loadPage(index);
+    if (!page)
+        return {};
+    m_cache.pin(page);
+    return TRLPageLock(*this, std::move(lock), page);
+}
+
+void TRLGraphicStorage::unpin(TRLGraphicSurface* page)
+{
+    std::lock_guard guard(m_lock);
+    m_cache.unpin(page);
+}
+
+void TRLGraphicStorage::flush()
+{
+    for (int i = 0; i < m_cache.size(); ++i) {
+        if (m_cache.page(i).isModified())
+            writePage(m_cache.page(i));
+    }
+}
+
+void TRLGraphicStorage::Clear()
+{
+    std::lock_guard guard(m_lock);
+    m_file.truncate();
+    m_offsets.clear();
+    m_cache.clear();
+    m_macros.clear();
+}
+
+}  // namespace rl

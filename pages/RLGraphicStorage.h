@@ -1,0 +1,133 @@
+#pragma once
+
+#include "pages/RLGraphicSurface.h"
+#include "pages/RLMacroList.h"
+#include "pages/RLPageCache.h"
+#include "pages/RLPageFile.h"
+
+#include <QHash>
+#include <QMetaObject>
+#include <QObject>
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class QIODevice;
+
+namespace rl {
+
+class TRLGraphicStorage;
+
+// A page fetched from a store, with the store's lock held and the page kept
+// in the cache until this guard goes. Use it at once; do not keep it.
+class TRLPageLock {
+public:
+    TRLPageLock() = default;
+    TRLPageLock(TRLPageLock&& other) noexcept;
+    TRLPageLock& operator=(TRLPageLock&& other) noexcept;
+    ~TRLPageLock();
+
+    TRLGraphicSurface* get() const { return m_page; }
+    TRLGraphicSurface* operator->() const { return m_page; }
+    TRLGraphicSurface& operator*() const { return *m_page; }
+    explicit operator bool() const { return m_page != nullptr; }
+
+private:
+    friend class TRLGraphicStorage;
+    TRLPageLock(TRLGraphicStorage& store, std::unique_lock<std::recursive_mutex> lock,
+                TRLGraphicSurface* page);
+    void release();
+
+    TRLGraphicStorage* m_store = nullptr;
+    std::unique_lock<std::recursive_mutex> m_lock;
+    TRLGraphicSurface* m_page = nullptr;
+};
+
+// The prepared pages of a report: every page is written to a temporary file
+// and at most a few recently used pages stay in memory. Shared by the report,
+// the preview and the output filters, possibly from two threads: one lock
+// guards each page write, Clear, the report-file save and each reader's use
+// of a page (see TRLPageLock).
+//
+// A store with an owner (its Qt parent) lives as long as the owner. A store
+// without one owns itself through its holders: it deletes itself when the
+// last holder releases it or is destroyed. Its temporary file goes with it.
+class TRLGraphicStorage : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kFileVersion = 3;
+
+    explicit TRLGraphicStorage(QObject* owner = nullptr);
+    ~TRLGraphicStorage() override;
+
+    void AddReference(QObject* holder);
+    // May delete the store: do not use it after releasing the last hold.
+    void ReleaseReference(QObject* holder);
+    int referenceCount() const { return static_cast<int>(m_holders.size()); }
+
+    // Takes a finished surface: writes it to the temporary file and keeps it
+    // in the cache.
+    void AddPage(std::unique_ptr<TRLGraphicSurface> surface);
+    // The page at index (from 0), or an empty guard for an index out of
+    // range or a page that cannot be read.
+    TRLPageLock GetPage(int index);
+    int PageCount() const;
+    // Forgets all pages and macros and empties the temporary file.
+    void Clear();
+
+    // The report file (".rpf").
+    void SaveToFile(const QString& fileName);
+    void SaveToStream(QIODevice& stream);
+
+    // The temporary file's name; empty until the first page is written.
+    QString temporaryFileName() const { return m_file.fileName(); }
+
+    // Report-wide macros, consulted after a page's own.
+    std::optional<QString> findMacro(const QString& name) const;
+    const TRLMacroList& macros() const { return m_macros; }
+    void setMacro(const QString& name, const QString& value);
+
+    int FirstPageNumber() const;
+    void setFirstPageNumber(int value);
+    int LastPageNumber() const;
+    void setLastPageNumber(int value);
+    QString Title() const;
+    void setTitle(const QString& value);
+    int Orientation() const;
+    void setOrientation(int value);
+    double PaperWidth() const;
+    void setPaperWidth(double millimetres);
+    double PaperHeight() const;
+    void setPaperHeight(double millimetres);
+    int Width() const;
+    void setWidth(int value);
+    int Height() const;
+    void setHeight(int value);
+    // The paper size as the page stands: width and height swapped in
+    // landscape; in millimetres, and in page pixels (-1 when negative).
+    double OrientedWidth() const;
+    double OrientedHeight() const;
+    int OrientedWidthPixels() const;
+    int OrientedHeightPixels() const;
+
+private:
+    friend class TRLPageLock;
+    void writePage(TRLGraphicSurface& surface);
+    void readPage(TRLGraphicSurface& surface);
+    void putInCache(std::unique_ptr<TRLGraphicSurface> surface);
+    TRLGraphicSurface* loadPage(int index);
+    void flush();
+    void unpin(TRLGraphicSurface* page);
+    void forget(QObject* holder);
+
+    mutable std::recursive_mutex m_lock;
+    std::vector<qint64> m_offsets;
+    TRLPageFile m_file;
+    TRLPageCache m_cache;
+    TRLMacroList m_macros;
+    QHash<QObject*, QMetaObject::Connection> m_holders;
+    bool m_destroying = false;
+};
+
+}  // namespace rl

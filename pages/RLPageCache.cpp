@@ -1,0 +1,58 @@
+#include "pages/RLPageCache.h"
+
+#include <algorithm>
+
+namespace rl {
+
+TRLGraphicSurface* TRLPageCache::find(int storeIndex) const
+{
+    for (const Entry& entry : m_entries) {
+        if (entry.page->storeIndex() == storeIndex)
+            return entry.page.get();
+    }
+    return nullptr;
+}
+
+void TRLPageCache::put(std::unique_ptr<TRLGraphicSurface> page, const WriteBack& writeBack)
+{
+    if (size() >= kCapacity)
+        evictOldest(writeBack);
+    m_entries.push_back({std::move(page), 0});
+}
+
+void TRLPageCache::evictOldest(const WriteBack& writeBack)
+{
+    const auto oldest = std::find_if(m_entries.begin(), m_entries.end(),
+                                     [](const Entry& entry) { return entry.pins == 0; });
+    if (oldest == m_entries.end())
+        return;
+    if (oldest->page->isModified())
+        writeBack(*oldest->page);
+    m_entries.erase(oldest);
+}
+
+TRLPageCache::Entry* TRLPageCache::entryOf(const TRLGraphicSurface* page)
+{
+    const auto found = std::find_if(m_entries.begin(), m_entries.end(),
+                                    [page](const Entry& entry) { return entry.page.get() == page; });
+    return found == m_entries.end() ? nullptr : &*found;
+}
+
+void TRLPageCache::pin(TRLGraphicSurface* page)
+{
+    if (Entry* entry = entryOf(page))
+        ++entry->pins;
+}
+
+void TRLPageCache::unpin(TRLGraphicSurface* page)
+{
+    if (Entry* entry = entryOf(page); entry && entry->pins > 0)
+        --entry->pins;
+}
+
+void TRLPageCache::clear()
+{
+    m_entries.clear();
+}
+
+}  // namespace rl

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "pages/RLGraphicSurface.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace rl {
+
+// The few page surfaces a store keeps in memory, oldest first. A page in use
+// by a reader is pinned and never evicted: when every page is pinned the
+// cache grows past its capacity for a while rather than destroy a page that
+// is being drawn.
+class TRLPageCache {
+public:
+    static constexpr int kCapacity = 5;
+    using WriteBack = std::function<void(TRLGraphicSurface&)>;
+
+    TRLGraphicSurface* find(int storeIndex) const;
+    // Appends page; when the cache is full, the oldest unpinned page leaves
+    // it first, written back through writeBack when it was modified.
+    void put(std::unique_ptr<TRLGraphicSurface> page, const WriteBack& writeBack);
+    void pin(TRLGraphicSurface* page);
+    void unpin(TRLGraphicSurface* page);
+    void clear();
+
+    int size() const { return static_cast<int>(m_entries.size()); }
+    TRLGraphicSurface& page(int position) const { return *m_entries.at(static_cast<std::size_t>(position)).page; }
+
+private:
+    struct Entry {
+        std::unique_ptr<TRLGraphicSurface> page;
+        int pins = 0;
+    };
+    void evictOldest(const WriteBack& writeBack);
+    Entry* entryOf(const TRLGraphicSurface* page);
+
+    std::vector<Entry> m_entries;
+};
+
+}  // namespace rl

@@ -1,0 +1,147 @@
+#include "pages/RLGraphicSurface.h"
+
+#include "common/RLError.h"
+#include "common/RLWin1252.h"
+#include "pages/RLByteStream.h"
+#include "pages/RLClipObjects.h"
+#include "pages/RLImageObject.h"
+
+#include <QIODevice>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace rl {
+
+namespace {
+
+constexpr char kSignature[] = "RLGraphicSurface3\x1A";
+constexpr qsizetype kSignatureSize = sizeof(kSignature) - 1;
+// A reader looks for the signature's last byte within this many bytes.
+constexpr qsizetype kSignatureSearch = 20;
+// Type code and body length: the least an object takes in the stream.
+constexpr qsizetype kObjectHeaderSize = 5;
+
+void writeStrings(TRLByteWriter& out, const QStringList& strings)
+{
+    out.writeInt32(static_cast<std::int32_t>(strings.size()));
+    for (const QString& text : strings)
+        out.writeString(toWin1252(text));
+}
+
+QStringList readStrings(TRLByteReader& in)
+{
+    const std::int32_t count = in.readCount(4);
+    QStringList strings;
+    strings.reserve(count);
+    for (std::int32_t i = 0; i < count; ++i) {
+        const QByteArrayView bytes = in.readString();
+        strings.append(fromWin1252(bytes.data(), bytes.size()));
+    }
+    return strings;
+}
+
+void readSignature(TRLByteReader& in)
+{
+    QByteArray found;
+    while (found.size() < kSignatureSearch && in.remaining() > 0) {
+        found.append(static_cast<char>(in.readByte()));
+        if (found.back() == '\x1A')
+            break;
+    }
+    if (found != QByteArrayView(kSignature, kSignatureSize))
+        throwCorrupted();
+}
+
+// A new object of the kind a type code names, or null for a code this
+// system does not know.
+TRLGraphicObject* createOfType(TRLGraphicSurface& surface, std::uint8_t code)
+{
+    switch (code) {
+    case otPixel: return &surface.createObject<TRLPixelObject>();
+    case otLine: return &surface.createObject<TRLLineObject>();
+    case otRectangle: return &surface.createObject<TRLRectangleObject>();
+    case otText: return &surface.createObject<TRLTextObject>();
+    case otFillRect: return &surface.createObject<TRLFillRectObject>();
+    case otEllipse: return &surface.createObject<TRLEllipseObject>();
+    case otPolygon: return &surface.createObject<TRLPolygonObject>();
+    case otPolyline: return &surface.createObject<TRLPolylineObject>();
+    case otImage: return &surface.createObject<TRLImageObject>();
+    case otSetClipRect: return &surface.createObject<TRLSetClipRectObject>();
+    case otResetClipRect: return &surface.createObject<TRLResetClipRectObject>();
+    default: return nullptr;
+    }
+}
+
+void readObjects(TRLGraphicSurface& surface, TRLByteReader& in)
+{
+    const std::int32_t count = in.readCount(kObjectHeaderSize);
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::uint8_t code = in.readByte();
+        TRLByteReader body(in.readString());
+        if (TRLGraphicObject* object = createOfType(surface, code))
+            object->readBody(body);
+    }
+}
+
+// Reads one surface stream from the start of bytes; returns its size.
+qsizetype readSurface(TRLGraphicSurface& surface, QByteArrayView bytes)
+{
+    surface.Clear();
+    TRLByteReader in(bytes);
+    readSignature(in);
+    surface.setWidth(in.readInt32());
+    surface.setHeight(in.readInt32());
+    for (const QString& line : readStrings(in))
+        surface.macros().append(line);
+    for (const QString& name : readStrings(in))
+        surface.internFontName(name);
+    readObjects(surface, in);
+    surface.setModified(false);
+    return in.position();
+}
+
+}  // namespace
+
+QByteArray TRLGraphicSurface::SaveToBytes() const
+{
+    QByteArray bytes;
+    TRLByteWriter out(bytes);
+    out.writeBytes(QByteArrayView(kSignature, kSignatureSize));
+    out.writeInt32(m_width);
+    out.writeInt32(m_height);
+    writeStrings(out, m_macros.lines());
+    writeStrings(out, m_fontNames);
+    out.writeInt32(static_cast<std::int32_t>(m_objects.size()));
+    for (const auto& object : m_objects) {
+        out.writeByte(object->typeCode());
+        const qsizetype lengthAt = out.reserveInt32();
+        object->writeBody(out);
+        out.patchInt32(lengthAt, static_cast<std::int32_t>(out.size() - lengthAt - 4));
+    }
+    return bytes;
+}
+
+void TRLGraphicSurface::LoadFromBytes(QByteArrayView bytes)
+{
+    readSurface(*this, bytes);
+}
+
+void TRLGraphicSurface::SaveToStream(QIODevice& stream) const
+{
+    const QByteArray bytes = SaveToBytes();
+    if (stream.write(bytes) != bytes.size())
+        throw RLError(stream.errorString());
+}
+
+void TRLGraphicSurface::LoadFromStream(QIODevice& stream)
+{
+    const qint64 start = stream.pos();
+    const QByteArray bytes = stream.readAll();
+    const qsizetype used = readSurface(*this, bytes);
+    // Leave a seekable stream just after the surface, as a reader of the
+    // stream form alone would.
+    if (!stream.isSequential())
+        stream.seek(start + used);
+}
+
+}  // namespace rl
