@@ -2,6 +2,7 @@
 #include "platform/db/ParadoxError.h"
 #include "platform/db/ParadoxTable.h"
 
+#include <QDateTime>
 #include <QDirIterator>
 #include <gtest/gtest.h>
 
@@ -93,4 +94,45 @@ TEST(SampleTables, UnreadableTablesFailWithTheFileAndTheReason)
             EXPECT_TRUE(e.message().contains(c.reason)) << e.what();
         }
     }
+}
+
+// Values the original engines stored, as their own programs show them.
+TEST(SampleTables, ValuesDecodeAsTheEnginesWroteThem)
+{
+    const QString dir = samplesDir();
+    if (dir.isEmpty() || !QFileInfo(dir).isDir())
+        GTEST_SKIP() << "the shared sample tables (../shared/paradox-samples) are not present";
+    const struct {
+        QString file;
+        int record;
+        int field;
+        QVariant expected;
+    } cases[] = {
+        {u"fields/bcd.db"_s, 0, 0, u"1.23"_s},
+        {u"fields/bcd.db"_s, 1, 0, u"-1.23"_s},
+        {u"fields/bcd.db"_s, 2, 1, QVariant()},
+        {u"fields/date7.db"_s, 0, 0, QDate(2018, 1, 1)},
+        {u"fields/date7.db"_s, 2, 1, QTime(9, 25, 25)},
+        {u"fields/date7.db"_s, 3, 0, QVariant()},
+        {u"fields/date35.db"_s, 1, 0, QDate(2018, 2, 1)},
+        {u"fields/time.db"_s, 0, 0, QTime(1, 0, 1)},
+        {u"fields/timestamp.db"_s, 1, 0, QDateTime(QDate(2020, 2, 1), QTime(1, 0, 1), Qt::UTC)},
+        {u"fields/long.db"_s, 1, 1, 2},
+        {u"fields/long.db"_s, 2, 1, QVariant()},
+        {u"fields/logical.db"_s, 1, 0, false},
+        {u"fields/fmemo.db"_s, 0, 1, u"123"_s},
+        {u"db/GENERAL.DB"_s, 2, 0, 333333333},
+        {u"db/GENERAL.DB"_s, 1, 2, 150.0},
+        {u"db/DECIMAL.DB"_s, 0, 0, -200.0},
+        {u"db/DECIMAL.DB"_s, 8, 0, -1.387},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        const auto table = ParadoxTable::open(dir + u"/leonhad-paradoxdriver/"_s + c.file);
+        EXPECT_EQ(table->value(c.record, c.field), c.expected) << c.record << "," << c.field;
+    }
+    const auto graphic = ParadoxTable::open(dir + u"/leonhad-paradoxdriver/fields/graphic.db"_s);
+    // The engine stores every picture as a Windows bitmap behind its prefix.
+    for (int r = 0; r < graphic->recordCount(); ++r)
+        EXPECT_TRUE(graphic->value(r, 1).toByteArray().startsWith("BM")) << r;
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/db/ParadoxTable.h"
+#include "tools/paradox-writer/ParadoxWriter.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace rl::test {
+
+// A table made by the writer, read back from memory under the name "T.DB".
+std::shared_ptr<const platform::paradox::ParadoxTable> readBack(const paradox_writer::ParadoxWriter& writer,
+                                                                 int codePageOverride = 0);
+
+// A temporary folder of tables written by the writer.
+class TableFolder {
+public:
+    QString path() const { return m_dir.path(); }
+    QString filePath(const QString& name) const { return m_dir.filePath(name); }
+    void write(const QString& name, const paradox_writer::ParadoxWriter& writer) const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+}  // namespace rl::test
