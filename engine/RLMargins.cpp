@@ -22,7 +22,7 @@ void TRLMargins::Assign(const TRLMargins& source)
     SetBottomMargin(source.m_bottom);
 }
 
-QMargins TRLMargins::Pixels() const
+TRect TRLMargins::Pixels() const
 {
     return {millimetersToPixels(m_left), millimetersToPixels(m_top),
             millimetersToPixels(m_right), millimetersToPixels(m_bottom)};

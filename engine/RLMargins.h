@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QMargins>
+#include "common/RLGeometry.h"
+
 #include <QObject>
 
 namespace rl {
@@ -27,8 +28,8 @@ public:
 
     void Assign(const TRLMargins& source);
 
-    // Each side rounded to page pixels.
-    QMargins Pixels() const;
+    // Each side rounded to page pixels, as margins for shrinkByMargins.
+    TRect Pixels() const;
 
 signals:
     void changed();

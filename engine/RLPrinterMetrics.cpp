@@ -27,27 +27,27 @@ TRLPrinterMetrics currentPrinterMetrics()
     return source ? source() : TRLPrinterMetrics{};
 }
 
-QMargins printerMarginsInPagePixels(const TRLPrinterMetrics& metrics,
+TRect printerMarginsInPagePixels(const TRLPrinterMetrics& metrics,
                                     TRLPageOrientation orientation)
 {
     const int ppiX = metrics.pixelsPerInchX;
     const int ppiY = metrics.pixelsPerInchY;
     if (ppiX == 0 || ppiY == 0)
         return {};
-    const QMargins& m = metrics.unprintable;
-    const int left = printerToPagePixels(m.left(), ppiX);
-    const int top = printerToPagePixels(m.top(), ppiY);
-    const int right = printerToPagePixels(m.right(), ppiX);
-    const int bottom = printerToPagePixels(m.bottom(), ppiY);
+    const TRect& m = metrics.unprintable;
+    const int left = printerToPagePixels(m.left, ppiX);
+    const int top = printerToPagePixels(m.top, ppiY);
+    const int right = printerToPagePixels(m.right, ppiX);
+    const int bottom = printerToPagePixels(m.bottom, ppiY);
     if (orientation == poLandscape)
         return {top, right, bottom, left};
     return {left, top, right, bottom};
 }
 
-QMargins widenToPrinterMargins(const QMargins& page, const QMargins& printer)
+TRect widenToPrinterMargins(const TRect& page, const TRect& printer)
 {
-    return {std::max(page.left(), printer.left()), std::max(page.top(), printer.top()),
-            std::max(page.right(), printer.right()), std::max(page.bottom(), printer.bottom())};
+    return {std::max(page.left, printer.left), std::max(page.top, printer.top),
+            std::max(page.right, printer.right), std::max(page.bottom, printer.bottom)};
 }
 
 }  // namespace rl

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "common/RLGeometry.h"
 #include "engine/RLTypes.h"
-
-#include <QMargins>
 
 #include <functional>
 
@@ -13,7 +12,7 @@ namespace rl {
 struct TRLPrinterMetrics {
     int pixelsPerInchX = 0;
     int pixelsPerInchY = 0;
-    QMargins unprintable;
+    TRect unprintable;  // left, top, right, bottom margins
 
     bool operator==(const TRLPrinterMetrics&) const = default;
 };
@@ -26,10 +25,10 @@ TRLPrinterMetrics currentPrinterMetrics();
 
 // The printer's unprintable margins in page pixels, turned with the page in
 // landscape (the page's left is the printer's top, and so on round).
-QMargins printerMarginsInPagePixels(const TRLPrinterMetrics& metrics,
+TRect printerMarginsInPagePixels(const TRLPrinterMetrics& metrics,
                                     TRLPageOrientation orientation);
 
 // Page margins widened, side by side, to the printer's unprintable ones.
-QMargins widenToPrinterMargins(const QMargins& page, const QMargins& printer);
+TRect widenToPrinterMargins(const TRect& page, const TRect& printer);
 
 }  // namespace rl

@@ -115,17 +115,17 @@ TEST(PageSetup, AssignCopiesThroughTheRules)
 TEST(Margins, PixelsAssignAndChangeNotice)
 {
     TRLMargins reportMargins(nullptr, 10);
-    EXPECT_EQ(reportMargins.Pixels(), QMargins(38, 38, 38, 38));
+    EXPECT_EQ(reportMargins.Pixels(), (TRect{38, 38, 38, 38}));
 
     TRLMargins margins;
-    EXPECT_EQ(margins.Pixels(), QMargins());
+    EXPECT_EQ(margins.Pixels(), (TRect{}));
     QSignalSpy spy(&margins, &TRLMargins::changed);
     margins.SetTopMargin(0);
     EXPECT_EQ(spy.count(), 0);
     margins.Assign(reportMargins);
     EXPECT_EQ(spy.count(), 4);
     margins.SetRightMargin(5.5);
-    EXPECT_EQ(margins.Pixels(), QMargins(38, 38, 21, 38));
+    EXPECT_EQ(margins.Pixels(), (TRect{38, 38, 21, 38}));
     EXPECT_DOUBLE_EQ(margins.DefaultValue(), 0);
 }
 
