@@ -147,6 +147,15 @@ TRLPageLock TRLGraphicStorage::GetPage(int index)
     return TRLPageLock(*this, std::move(lock), page);
 }
 
+QList<int> TRLGraphicStorage::cachedPageIndexes() const
+{
+    std::lock_guard guard(m_lock);
+    QList<int> indexes;
+    for (int i = 0; i < m_cache.size(); ++i)
+        indexes.append(m_cache.page(i).storeIndex());
+    return indexes;
+}
+
 void TRLGraphicStorage::unpin(TRLGraphicSurface* page)
 {
     std::lock_guard guard(m_lock);

@@ -80,6 +80,9 @@ public:
     void SaveToFile(const QString& fileName);
     void SaveToStream(QIODevice& stream);
 
+    // The store indexes of the pages in memory, oldest first.
+    QList<int> cachedPageIndexes() const;
+
     // The temporary file's name; empty until the first page is written.
     QString temporaryFileName() const { return m_file.fileName(); }
 

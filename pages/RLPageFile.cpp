@@ -26,7 +26,9 @@ void TRLPageFile::ensureOpen()
         return;
     m_file.setFileName(newTempFileName());
     registerTempFile(m_file.fileName());
-    if (!m_file.open(QIODevice::ReadWrite))
+    // Unbuffered: each record goes out in one write, so the file always holds
+    // every page written.
+    if (!m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         throwFileError();
     m_end = m_file.size();
 }

@@ -1,0 +1,193 @@
+#include "pages/RLMetaFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace rl {
+namespace {
+
+std::unique_ptr<TRLGraphicSurface> numberedPage(int number)
+{
+    auto page = std::make_unique<TRLGraphicSurface>();
+    page->setWidth(794);
+    page->setHeight(1123);
+    page->TextRect({0, 0, 100, 20}, 0, 0, u"Página %1"_s.arg(number), mtaLeft, mtlTop, tfKeepWhole);
+    return page;
+}
+
+QString firstText(const TRLGraphicSurface& page)
+{
+    return static_cast<const TRLTextObject&>(page.object(0)).text();
+}
+
+void addPages(TRLGraphicStorage& store, int count)
+{
+    for (int i = 0; i < count; ++i)
+        store.AddPage(numberedPage(store.PageCount()));
+}
+
+TEST(GraphicStorage, KeepsTheLastFivePagesAndReadsOthersFromTheFile)
+{
+    TRLGraphicStorage store;
+    addPages(store, 6);
+    EXPECT_EQ(store.PageCount(), 6);
+    EXPECT_EQ(store.cachedPageIndexes(), (QList<int>{1, 2, 3, 4, 5}));
+    {
+        const TRLPageLock page = store.GetPage(0);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->storeIndex(), 0);
+        EXPECT_EQ(page->storage(), &store);
+        EXPECT_FALSE(page->isModified());
+        EXPECT_EQ(firstText(*page), u"Página 0"_s);
+    }
+    EXPECT_EQ(store.cachedPageIndexes(), (QList<int>{2, 3, 4, 5, 0}));
+    const TRLPageLock cached = store.GetPage(3);
+    EXPECT_EQ(firstText(*cached), u"Página 3"_s);
+}
+
+TEST(GraphicStorage, OutOfRangePagesAreNone)
+{
+    TRLGraphicStorage store;
+    EXPECT_FALSE(store.GetPage(0));
+    addPages(store, 2);
+    EXPECT_FALSE(store.GetPage(-1));
+    EXPECT_FALSE(store.GetPage(store.PageCount()));
+    EXPECT_FALSE(store.GetPage(1000));
+    EXPECT_TRUE(store.GetPage(1));
+}
+
+TEST(GraphicStorage, AModifiedPageIsWrittenAgainBeforeItLeavesTheCache)
+{
+    TRLGraphicStorage store;
+    addPages(store, 1);
+    const qint64 sizeAfterOne = QFileInfo(store.temporaryFileName()).size();
+    {
+        TRLPageLock page = store.GetPage(0);
+        page->FillRect({1, 2, 3, 4});
+    }
+    addPages(store, 4);
+    const qint64 sizeBeforeEviction = QFileInfo(store.temporaryFileName()).size();
+    addPages(store, 1);  // the sixth page pushes page 0 out
+    const qint64 sizeAfterEviction = QFileInfo(store.temporaryFileName()).size();
+    EXPECT_GT(sizeAfterEviction - sizeBeforeEviction, sizeAfterOne);  // a new page plus the rewrite
+
+    const TRLPageLock reread = store.GetPage(0);
+    ASSERT_EQ(reread->objectCount(), 2);
+    EXPECT_EQ(reread->object(1).bounds(), (TRect{1, 2, 3, 4}));
+}
+
+TEST(GraphicStorage, AnUnchangedPageIsNotWrittenAgain)
+{
+    TRLGraphicStorage store;
+    addPages(store, 5);
+    const qint64 before = QFileInfo(store.temporaryFileName()).size();
+    addPages(store, 1);
+    const qint64 oneRecord = QFileInfo(store.temporaryFileName()).size() - before;
+    EXPECT_EQ(before, 5 * oneRecord);
+}
+
+TEST(GraphicStorage, ADamagedRecordReadsAsNone)
+{
+    TRLGraphicStorage store;
+    addPages(store, 7);  // pages 0 and 1 only in the file
+    {
+        QFile file(store.temporaryFileName());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(4);  // page 0's signature
+        file.write("X");
+        file.close();
+    }
+    EXPECT_FALSE(store.GetPage(0));
+    const TRLPageLock page = store.GetPage(1);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(firstText(*page), u"Página 1"_s);
+}
+
+TEST(GraphicStorage, APageInUseStaysWhileTheSameReaderFetchesOthers)
+{
+    TRLGraphicStorage store;
+    addPages(store, 8);
+    const TRLPageLock first = store.GetPage(0);
+    for (int i = 1; i < 8; ++i)
+        EXPECT_TRUE(store.GetPage(i));
+    EXPECT_TRUE(store.cachedPageIndexes().contains(0));
+    EXPECT_EQ(firstText(*first), u"Página 0"_s);
+}
+
+TEST(GraphicStorage, ClearForgetsPagesAndMacrosAndEmptiesTheFile)
+{
+    TRLGraphicStorage store;
+    store.setTitle(u"Nota"_s);
+    addPages(store, 7);
+    store.Clear();
+    EXPECT_EQ(store.PageCount(), 0);
+    EXPECT_TRUE(store.cachedPageIndexes().isEmpty());
+    EXPECT_TRUE(store.macros().isEmpty());
+    EXPECT_EQ(QFileInfo(store.temporaryFileName()).size(), 0);
+    addPages(store, 1);
+    EXPECT_EQ(firstText(*store.GetPage(0)), u"Página 0"_s);
+}
+
+TEST(GraphicStorage, AWriterWaitsForAReaderToFinish)
+{
+    TRLGraphicStorage store;
+    addPages(store, 1);
+    std::atomic<bool> added{false};
+    std::thread writer;
+    {
+        const TRLPageLock page = store.GetPage(0);
+        writer = std::thread([&] {
+            store.AddPage(numberedPage(1));
+            added = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_FALSE(added);
+    }
+    writer.join();
+    EXPECT_TRUE(added);
+    EXPECT_EQ(store.PageCount(), 2);
+}
+
+TEST(GraphicStorage, WithoutAnOwnerTheLastHolderDestroysItAndItsFile)
+{
+    QPointer<TRLGraphicStorage> store = new TRLGraphicStorage;
+    auto report = std::make_unique<QObject>();
+    auto preview = std::make_unique<QObject>();
+    store->AddReference(report.get());
+    store->AddReference(preview.get());
+    store->AddReference(preview.get());
+    EXPECT_EQ(store->referenceCount(), 2);
+    addPages(*store, 1);
+    const QString fileName = store->temporaryFileName();
+    EXPECT_TRUE(QFile::exists(fileName));
+
+    store->ReleaseReference(report.get());
+    ASSERT_TRUE(store);
+    preview.reset();  // a destroyed holder is released
+    EXPECT_FALSE(store);
+    EXPECT_FALSE(QFile::exists(fileName));
+}
+
+TEST(GraphicStorage, WithAnOwnerItOutlivesItsHolders)
+{
+    QObject report;
+    QPointer<TRLGraphicStorage> store = new TRLGraphicStorage(&report);
+    store->AddReference(&report);  // the owner is not a holder
+    EXPECT_EQ(store->referenceCount(), 0);
+    {
+        QObject preview;
+        store->AddReference(&preview);
+    }
+    EXPECT_TRUE(store);
+}
+
+}  // namespace
+}  // namespace rl
