@@ -1,0 +1,146 @@
+#include "CanvasFixture.h"
+
+#include "pages/RLMetaVCL.h"
+#include "platform/RLFontService.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace rl::test {
+namespace {
+
+const QFont& sans20()
+{
+    static const QFont font = platform::platformFont({u"Arial"_s, 15, 0, 96});
+    return font;
+}
+
+// Draws on a fresh 200 x 80 image with the 20-pixel sans font.
+QImage render(const std::function<void(platform::Canvas&)>& draw)
+{
+    CanvasImage image(200, 80);
+    image.canvas().setFont(sans20(), Qt::black);
+    image.canvas().setBrush({Qt::white, platform::BrushStyle::Clear});
+    draw(image.canvas());
+    return image.finish();
+}
+
+int width(const QString& text)
+{
+    return platform::textWidth(sans20(), text);
+}
+
+// Gaps widen one blank at a time from the right, then the left, then the
+// right again: "a b c" in room for three more blanks becomes "a  b   c".
+TEST(PaintText, JustifiedThreeLetterWordsWidenRightThenLeftThenRight)
+{
+    const int halfBlank = width(u" "_s) / 2;
+    const int x = 10 + halfBlank;
+    // Room for the third blank to be inserted, but not a fourth.
+    const int room = width(u"a  b  c "_s);
+    const QRect rect(0, 5, x + room, 40);
+    const QImage justified = render([&](platform::Canvas& canvas) {
+        PaintText(canvas, rect, 10, 10, u"a b c"_s, mtaJustify, mtlTop, 0);
+    });
+    const QImage expected = render([&](platform::Canvas& canvas) {
+        canvas.textRect(rect, QPoint(x, 10), u"a  b   c"_s);
+    });
+    EXPECT_EQ(justified, expected);
+    const QImage notJustified = render([&](platform::Canvas& canvas) {
+        canvas.textRect(rect, QPoint(x, 10), u"a b c"_s);
+    });
+    EXPECT_NE(justified, notJustified);
+}
+
+TEST(PaintText, JustifyingStopsWhenNoGapCanWiden)
+{
+    const QRect rect(0, 0, 190, 40);
+    const QImage justified = render([&](platform::Canvas& canvas) {
+        PaintText(canvas, rect, 0, 0, u"  word"_s, mtaJustify, mtlTop, 0);
+    });
+    const QImage expected = render([&](platform::Canvas& canvas) {
+        canvas.textRect(rect, QPoint(width(u" "_s) / 2, 0), u"  word"_s);
+    });
+    EXPECT_EQ(justified, expected);
+}
+
+struct PlacementCase {
+    const char* name;
+    int alignment;
+    int layout;
+    std::uint16_t flags;
+    QString text;
+};
+
+// Where each alignment and layout puts the text's cell, and whether it is cut
+// to the rectangle.
+TEST(PaintText, AlignmentAndLayoutPlaceTheCell)
+{
+    const QRect rect(40, 10, 100, 60);
+    const int halfBlank = width(u" "_s) / 2;
+    const PlacementCase cases[] = {
+        {"left, top, clipped", mtaLeft, mtlTop, 0, u"Left"_s},
+        {"right, bottom", mtaRight, mtlBottom, 0, u"Right"_s},
+        {"centre, middle", mtaCenter, mtlMiddle, 0, u"Mid"_s},
+        {"centre of a text wider than its box", mtaCenter, mtlTop, 0, u"A much wider text than the box"_s},
+        {"auto size is not cut", mtaLeft, mtlTop, tfAutoSize, u"A much wider text than the box"_s},
+    };
+    for (const PlacementCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int w = width(c.text + u' ');
+        const int h = QFontMetrics(sans20()).height();
+        const int right = rect.left() + rect.width();
+        const int bottom = rect.top() + rect.height();
+        int x = 5 + halfBlank;
+        if (c.alignment == mtaRight)
+            x = halfBlank + right - w;
+        if (c.alignment == mtaCenter)
+            x = halfBlank + (rect.left() + right - w) / 2;
+        int y = 15;
+        if (c.layout == mtlBottom)
+            y = bottom - h;
+        if (c.layout == mtlMiddle)
+            y = (rect.top() + bottom - h) / 2;
+        const QImage painted = render([&](platform::Canvas& canvas) {
+            PaintText(canvas, rect, 5, 15, c.text, c.alignment, c.layout, c.flags);
+        });
+        const QImage expected = render([&](platform::Canvas& canvas) {
+            if (c.flags & tfAutoSize)
+                canvas.textOut(QPoint(x, y), c.text);
+            else
+                canvas.textRect(rect, QPoint(x, y), c.text);
+        });
+        EXPECT_EQ(painted, expected);
+    }
+}
+
+// A left-aligned text object lands at its mapped origin plus half a blank of
+// the device font.
+TEST(PaintText, TextObjectIsDrawnAtTheMappedOrigin)
+{
+    TRLGraphicSurface surface;
+    surface.setWidth(400);
+    surface.setHeight(160);
+    TRLSurfaceFont font;
+    font.name = u"Arial"_s;
+    font.meta.size = 22;
+    font.meta.pixelsPerInch = 96;
+    surface.setFont(font);
+    surface.setBrush(TRLMetaBrush{{255, 255, 255}, mbsClear});
+    surface.TextRect({0, 0, 400, 160}, 100, 20, u"Hello"_s, mtaLeft, mtlTop, tfAutoSize);
+    const QImage painted = render([&](platform::Canvas& canvas) { PaintTo(surface, canvas, QRect(0, 0, 200, 80)); });
+
+    const QFont deviceFont = ToDeviceFont(font.meta, u"Arial"_s, 0.5, 96);
+    EXPECT_EQ(deviceFont.pixelSize(), 15);  // 11 points
+    const QImage expected = render([&](platform::Canvas& canvas) {
+        canvas.setFont(deviceFont, Qt::black);
+        canvas.textOut(QPoint(50 + platform::textWidth(deviceFont, u" "_s) / 2, 10), u"Hello"_s);
+    });
+    EXPECT_EQ(painted, expected);
+}
+
+}  // namespace
+}  // namespace rl::test
