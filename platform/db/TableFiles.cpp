@@ -27,7 +27,8 @@ QString blobFileName(const QString& tablePath)
 {
     const QFileInfo info(tablePath);
     const bool lowerCase = info.suffix() == info.suffix().toLower() && !info.suffix().isEmpty();
-    return info.dir().filePath(info.completeBaseName() + (lowerCase ? u".mb"_s : u".MB"_s));
+    const QString folder = tablePath.left(tablePath.lastIndexOf(u'/') + 1);
+    return folder + info.completeBaseName() + (lowerCase ? u".mb"_s : u".MB"_s);
 }
 
 QString blobFilePath(const QString& tablePath)
