@@ -1,0 +1,157 @@
+#include "WrittenTables.h"
+
+#include "platform/db/FieldText.h"
+#include "platform/db/TTable.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+using rl::paradox_writer::FieldKind;
+using rl::paradox_writer::ParadoxWriter;
+using rl::platform::TField;
+using rl::platform::TTable;
+
+namespace {
+
+// Sets the locale that field texts follow for the life of the object.
+class LocaleScope {
+public:
+    explicit LocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~LocaleScope() { QLocale::setDefault(m_saved); }
+
+private:
+    QLocale m_saved;
+};
+
+QByteArray bmp(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+class FieldTextFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ParadoxWriter writer({{u"NUM"_s, FieldKind::Number, 0},   {u"INT"_s, FieldKind::Long, 0},
+                              {u"DT"_s, FieldKind::Date, 0},      {u"TM"_s, FieldKind::Time, 0},
+                              {u"TXT"_s, FieldKind::Alpha, 10},   {u"OK"_s, FieldKind::Logical, 0},
+                              {u"BCD"_s, FieldKind::Bcd, 2},      {u"LOGO"_s, FieldKind::Graphic, 10},
+                              {u"TS"_s, FieldKind::Timestamp, 0}});
+        writer.addRecord({1234567.25, -42, QDate(2024, 2, 29), QTime(13, 2, 3), u"1,5"_s, true, u"-7.50"_s,
+                          bmp(30, 20), QDateTime(QDate(2024, 2, 29), QTime(0, 0), Qt::UTC)});
+        writer.addRecord({QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+                          QVariant(), QVariant()});
+        folder.write(u"F.DB"_s, writer);
+        table = new TTable(&owner);
+        table->setDatabaseName(folder.path());
+        table->setTableName(u"F.DB"_s);
+        table->open();
+    }
+
+    TField* field(const char* name) const { return table->findField(QString::fromLatin1(name)); }
+
+    rl::test::TableFolder folder;
+    QObject owner;
+    TTable* table = nullptr;
+};
+
+}  // namespace
+
+TEST(GeneralNumberText, FifteenDigitsLocaleSeparatorNoGrouping)
+{
+    const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const struct {
+        double value;
+        QString brazilText;
+    } cases[] = {
+        {0, u"0"_s},
+        {1234567.25, u"1234567,25"_s},
+        {-2.5, u"-2,5"_s},
+        {0.1 + 0.2, u"0,3"_s},
+        {1.0 / 3.0, u"0,333333333333333"_s},
+        {123456789012345.0, u"123456789012345"_s},
+        {1e15, u"1E15"_s},
+        {0.00001, u"0,00001"_s},
+        {0.0000015, u"1,5E-6"_s},
+        {-1.25e20, u"-1,25E20"_s},
+        {std::nan(""), u"NAN"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(rl::platform::generalNumberText(c.value, brazil), c.brazilText);
+        EXPECT_EQ(rl::platform::generalNumberText(c.value, us), QString(c.brazilText).replace(u',', u'.'));
+    }
+}
+
+TEST_F(FieldTextFixture, DisplayTextFollowsTheLocale)
+{
+    const LocaleScope brazil(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    table->first();
+    EXPECT_EQ(field("NUM")->displayText(), u"1234567,25"_s);
+    EXPECT_EQ(field("INT")->displayText(), u"-42"_s);
+    EXPECT_EQ(field("DT")->displayText(), u"29/02/2024"_s);
+    EXPECT_EQ(field("TM")->displayText(), u"13:02:03"_s);
+    EXPECT_EQ(field("OK")->displayText(), u"True"_s);
+    EXPECT_EQ(field("BCD")->displayText(), u"-7,5"_s);
+    EXPECT_EQ(field("TS")->displayText(), u"29/02/2024"_s);
+    EXPECT_EQ(field("TXT")->asString(), u"1,5"_s);
+    {
+        const LocaleScope us(QLocale(QLocale::English, QLocale::UnitedStates));
+        EXPECT_EQ(field("NUM")->displayText(), u"1234567.25"_s);
+        EXPECT_EQ(field("DT")->displayText(), QLocale().toString(QDate(2024, 2, 29), QLocale::ShortFormat));
+    }
+    table->next();
+    for (const auto& f : table->fields()) {
+        EXPECT_TRUE(f->isNull()) << f->fieldName().toStdString();
+        EXPECT_EQ(f->displayText(), QString()) << f->fieldName().toStdString();
+    }
+}
+
+TEST_F(FieldTextFixture, AsFloatReadsTextInTheLocale)
+{
+    table->first();
+    {
+        const LocaleScope brazil(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        EXPECT_DOUBLE_EQ(field("TXT")->asFloat(), 1.5);
+    }
+    {
+        const LocaleScope us(QLocale(QLocale::English, QLocale::UnitedStates));
+        EXPECT_DOUBLE_EQ(field("TXT")->asFloat(), 0);  // not a number in that format
+    }
+    EXPECT_DOUBLE_EQ(field("NUM")->asFloat(), 1234567.25);
+    EXPECT_DOUBLE_EQ(field("INT")->asFloat(), -42);
+    EXPECT_DOUBLE_EQ(field("BCD")->asFloat(), -7.5);
+    EXPECT_DOUBLE_EQ(field("DT")->asFloat(), 45351);  // days since 30 December 1899
+    table->next();
+    EXPECT_DOUBLE_EQ(field("NUM")->asFloat(), 0);
+}
+
+TEST_F(FieldTextFixture, GraphicFieldLoadsItsPicture)
+{
+    table->first();
+    const QImage picture = field("LOGO")->asPicture();
+    EXPECT_EQ(picture.size(), QSize(30, 20));
+    EXPECT_EQ(picture.pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_TRUE(field("NUM")->asPicture().isNull());
+    table->next();
+    EXPECT_TRUE(field("LOGO")->asPicture().isNull());
+}
+
+TEST_F(FieldTextFixture, DisplayLabelDefaultsToTheFieldName)
+{
+    auto* num = table->fields().front().get();
+    EXPECT_EQ(num->displayLabel(), u"NUM"_s);
+    num->setDisplayLabel(u"Número"_s);
+    EXPECT_EQ(num->displayLabel(), u"Número"_s);
+}
