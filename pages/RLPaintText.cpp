@@ -41,16 +41,50 @@ bool widenOneGap(QString& text, qsizetype& cursor)
     return widenGapLeftOf(text, cursor);
 }
 
-// The check comes before each insertion, so the text may end up to one blank
-// wider than the room; the clip to the rectangle cuts it.
-QString justified(const platform::Canvas& canvas, QString text, int room)
+// The text after count widenings. Once one gap can widen, every later
+// attempt succeeds, so callers check canWiden first.
+QString widened(QString text, qsizetype count)
 {
     qsizetype cursor = text.size();
-    while (canvas.textWidth(text + u' ') <= room) {
-        if (!widenOneGap(text, cursor))
-            break;
+    for (qsizetype i = 0; i < count && widenOneGap(text, cursor); ++i) {
     }
     return text;
+}
+
+bool canWiden(QString text)
+{
+    qsizetype cursor = text.size();
+    return widenOneGap(text, cursor);
+}
+
+// Blanks are inserted one at a time while the text followed by a blank still
+// fits the room; the check comes before each insertion, so the text may end
+// up one blank wider than the room, and the clip to the rectangle cuts it.
+// Each blank widens the text by about one blank's width, so the number of
+// insertions is estimated from that and then settled by measuring, rather
+// than measuring after every insertion.
+QString justified(const platform::Canvas& canvas, const QString& text, int room)
+{
+    const auto fits = [&](qsizetype count) { return canvas.textWidth(widened(text, count) + u' ') <= room; };
+    const int firstWidth = canvas.textWidth(text + u' ');
+    if (firstWidth > room || !canWiden(text))
+        return text;
+    // A font whose blank has no width would never stop widening.
+    const qsizetype limit = qsizetype(room) + 1;
+    // Measured over many blanks, the blank's width keeps its fraction.
+    constexpr int kSample = 32;
+    const double blank = std::max(1, canvas.textWidth(QString(kSample, u' '))) / double(kSample);
+    // The first count that no longer fits.
+    qsizetype count = std::min<qsizetype>(limit, qsizetype((room - firstWidth) / blank) + 1);
+    if (fits(count)) {
+        while (count < limit && fits(count + 1))
+            ++count;
+        count = std::min(count + 1, limit);
+    } else {
+        while (count > 1 && !fits(count - 1))
+            --count;
+    }
+    return widened(text, count);
 }
 
 }  // namespace

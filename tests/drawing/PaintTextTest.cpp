@@ -18,10 +18,10 @@ const QFont& sans20()
     return font;
 }
 
-// Draws on a fresh 200 x 80 image with the 20-pixel sans font.
+// Draws on a fresh 640 x 80 image with the 20-pixel sans font.
 QImage render(const std::function<void(platform::Canvas&)>& draw)
 {
-    CanvasImage image(200, 80);
+    CanvasImage image(640, 80);
     image.canvas().setFont(sans20(), Qt::black);
     image.canvas().setBrush({Qt::white, platform::BrushStyle::Clear});
     draw(image.canvas());
@@ -53,6 +53,59 @@ TEST(PaintText, JustifiedThreeLetterWordsWidenRightThenLeftThenRight)
         canvas.textRect(rect, QPoint(x, 10), u"a b c"_s);
     });
     EXPECT_NE(justified, notJustified);
+}
+
+// The justification loop as first written: measure after every blank.
+QString justifiedOneByOne(QString text, int room)
+{
+    const auto space = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; };
+    const auto attempt = [&](qsizetype& cursor) {
+        qsizetype i = cursor;
+        while (i > 0 && space(text.at(i - 1)))
+            --i;
+        while (i > 0 && !space(text.at(i - 1)))
+            --i;
+        while (i > 0 && space(text.at(i - 1)))
+            --i;
+        if (i == 0)
+            return false;
+        text.insert(i, u' ');
+        cursor = i;
+        return true;
+    };
+    qsizetype cursor = text.size();
+    while (width(text + u' ') <= room) {
+        if (!attempt(cursor)) {
+            cursor = text.size();
+            if (!attempt(cursor))
+                break;
+        }
+    }
+    return text;
+}
+
+// Justifying settles the number of blanks without measuring after each one;
+// it must end where measuring after each one ends.
+TEST(PaintText, JustifiedTextsMatchBlankByBlankWidening)
+{
+    const QString texts[] = {
+        u"a b c"_s, u"Observações: entrega combinada"_s, u"one\ttwo  three"_s, u" lead and trail "_s,
+        u"x"_s, u"AV Wa To"_s,
+    };
+    for (const QString& text : texts) {
+        for (int extra : {-1, 0, 3, 17, 60, 200}) {
+            const int room = width(text + u' ') + extra;
+            SCOPED_TRACE(testing::Message() << text.toStdString() << " in " << room);
+            const QRect rect(0, 0, room + width(u" "_s) / 2, 40);  // the room from the shifted x
+            const QImage justified = render([&](platform::Canvas& canvas) {
+                PaintText(canvas, rect, 0, 0, text, mtaJustify, mtlTop, tfAutoSize);
+            });
+            const QImage expected = render([&](platform::Canvas& canvas) {
+                canvas.textOut(QPoint(width(u" "_s) / 2, 0), justifiedOneByOne(text, room));
+            });
+            EXPECT_EQ(justified, expected);
+        }
+    }
 }
 
 TEST(PaintText, JustifyingStopsWhenNoGapCanWiden)

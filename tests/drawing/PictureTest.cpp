@@ -1,5 +1,10 @@
 #include "platform/RLPicture.h"
 
+#include "TestPaths.h"
+
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace rl::test {
@@ -78,6 +83,27 @@ TEST(Picture, HugeClaimedSizeIsRefused)
     data.replace(3 + 18, 4, huge, 4);
     data.replace(3 + 22, 4, huge, 4);
     EXPECT_FALSE(decodePicture(data));
+}
+
+// The fuzzer's seeds cover the bitmap variants the reader must handle: 1, 8,
+// 24 and 32 bits, run-length coding, top-down rows, and an icon.
+TEST(Picture, FuzzSeedsOfEveryVariantDecode)
+{
+    const QDir corpus(sourceDir() + QStringLiteral("/fuzz/pictures/corpus"));
+    const QStringList seeds = corpus.entryList(QDir::Files);
+    ASSERT_FALSE(seeds.isEmpty());
+    for (const QString& name : seeds) {
+        SCOPED_TRACE(name.toStdString());
+        QFile file(corpus.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray data = file.readAll();
+        const std::optional<Picture> picture = decodePicture(data);
+        const bool tagged = data.startsWith("BMP") || data.startsWith("ICO");
+        EXPECT_EQ(bool(picture), tagged);
+        if (picture) {
+            EXPECT_EQ(picture->kind == Picture::Kind::Icon, data.startsWith("ICO"));
+        }
+    }
 }
 
 }  // namespace
