@@ -72,8 +72,10 @@ QByteArray buildTableHeader(const std::vector<FieldInfo>& fields, const WriterOp
         h.append(encodedName(field.name, options) + '\0');
     const qsizetype numbersOffset = h.size();
     if (isExtended(options)) {
-        for (int i = 1; i <= count; ++i)
-            h.append(QByteArray{static_cast<char>(i & 0xFF), static_cast<char>(i >> 8)});
+        for (int i = 1; i <= count; ++i) {
+            h.append(static_cast<char>(i & 0xFF));  // field number, little-endian
+            h.append(static_cast<char>(i >> 8));
+        }
         h.append(options.driverName + '\0');
     }
     const qsizetype used = h.size();
