@@ -78,6 +78,14 @@ QRect Canvas::outlineRect(const QRect& rect) const
     return QRect(rect.left(), rect.top(), rect.width() - 1, rect.height() - 1);
 }
 
+// The path on which a wide inside-frame pen is centred so that its stroke
+// stays within the area.
+QRectF Canvas::insideFrame(const QRect& area) const
+{
+    const qreal half = m_pen.width / 2.0;
+    return QRectF(area).adjusted(half, half, -half, -half);
+}
+
 // A thin solid outline is drawn as four strips that never overlap, so that a
 // raster mode such as xor meets every pixel once, corners included.
 void Canvas::thinOutline(const QRect& area)
@@ -104,11 +112,11 @@ void Canvas::rectangle(const QRect& rect)
         return;
     }
     if (m_pen.width > 1) {
-        // Wide pens are stroked by Qt over the fill; an inside frame keeps
-        // the stroke within the rectangle.
-        const qreal inset = m_pen.style == PenStyle::InsideFrame ? m_pen.width / 2.0 : 0.0;
-        m_painter.drawRect(inset > 0 ? QRectF(area).adjusted(inset, inset, -inset, -inset)
-                                     : QRectF(outlineRect(area)));
+        // Wide pens are stroked by Qt over the fill, centred on the outline.
+        if (m_pen.style == PenStyle::InsideFrame)
+            m_painter.drawRect(insideFrame(area));
+        else
+            m_painter.drawRect(outlineRect(area));
         return;
     }
     const QRect interior = area.adjusted(1, 1, -1, -1);
@@ -134,6 +142,8 @@ void Canvas::ellipse(const QRect& rect)
     useShapeMode();
     if (m_pen.style == PenStyle::Clear)
         m_painter.drawEllipse(area);
+    else if (m_pen.style == PenStyle::InsideFrame && m_pen.width > 1)
+        m_painter.drawEllipse(insideFrame(area));
     else
         m_painter.drawEllipse(outlineRect(area));
 }

@@ -70,6 +70,7 @@ private:
     void useShapeMode();
     void useCopyMode();
     QRect outlineRect(const QRect& rect) const;
+    QRectF insideFrame(const QRect& area) const;
     void thinOutline(const QRect& area);
     void drawTextAt(QPoint cellTopLeft, const QString& text);
 

@@ -137,17 +137,38 @@ TEST(Canvas, PolygonFillsWithTheOddEvenRule)
     EXPECT_EQ(image.at(8, 24), kBlue.rgb() & 0xFFFFFF);
 }
 
-TEST(Canvas, HatchBrushesLeaveGaps)
+// Hatches are lines 8 pixels apart with transparent gaps. Forward diagonals
+// run down from left to right, backward ones up.
+TEST(Canvas, HatchBrushesDrawTheirLinesAndLeaveGaps)
 {
-    CanvasImage image;
-    image.canvas().setPen(CanvasPen{kRed, PenMode::Copy, PenStyle::Clear, 1});
-    image.canvas().setBrush(CanvasBrush{kBlue, BrushStyle::Horizontal});
-    image.canvas().rectangle(QRect(0, 0, 40, 40));
-    image.finish();
-    const int blue = image.count(QRect(0, 0, 40, 40), kBlue);
-    EXPECT_GT(blue, 0);
-    EXPECT_LT(blue, 40 * 40 / 4);
-    EXPECT_EQ(image.count(QRect(0, 0, 40, 40), Qt::white), 40 * 40 - blue);
+    struct Case {
+        BrushStyle style;
+        QPoint step;  // from one pixel of a line to the next one down
+    };
+    const Case cases[] = {
+        {BrushStyle::Horizontal, QPoint(1, 0)},
+        {BrushStyle::Vertical, QPoint(0, 1)},
+        {BrushStyle::ForwardDiagonal, QPoint(1, 1)},
+        {BrushStyle::BackwardDiagonal, QPoint(-1, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.style));
+        CanvasImage image(16, 16);
+        image.canvas().setPen(CanvasPen{kRed, PenMode::Copy, PenStyle::Clear, 1});
+        image.canvas().setBrush(CanvasBrush{kBlue, c.style});
+        image.canvas().rectangle(QRect(0, 0, 16, 16));
+        image.finish();
+        const int blue = image.count(QRect(0, 0, 16, 16), kBlue);
+        EXPECT_EQ(blue, 2 * 16);  // two lines of an 8-pixel pattern
+        EXPECT_EQ(image.count(QRect(0, 0, 16, 16), Qt::white), 16 * 16 - blue);
+        for (int y = 2; y < 14; ++y) {
+            for (int x = 2; x < 14; ++x) {
+                if (image.at(x, y) == (kBlue.rgb() & 0xFFFFFF)) {
+                    EXPECT_EQ(image.at(x + c.step.x(), y + c.step.y()), kBlue.rgb() & 0xFFFFFF) << x << "," << y;
+                }
+            }
+        }
+    }
 }
 
 // Every raster mode combines pen P and destination D bit by bit.
