@@ -3,6 +3,9 @@
 #include "common/RLError.h"
 
 #include <QString>
+#include <QtEndian>
+
+#include <cstring>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -13,29 +16,34 @@ void throwCorrupted()
     throw RLError(u"File is corrupted!"_s);
 }
 
+char* TRLByteWriter::grow(qsizetype count)
+{
+    const qsizetype at = m_bytes.size();
+    if (m_bytes.capacity() < at + count)
+        m_bytes.reserve(2 * (at + count));
+    m_bytes.resize(at + count);
+    return m_bytes.data() + at;
+}
+
 void TRLByteWriter::writeByte(std::uint8_t value)
 {
-    m_bytes.append(static_cast<char>(value));
+    *grow(1) = static_cast<char>(value);
 }
 
 void TRLByteWriter::writeInt16(std::int16_t value)
 {
-    const auto bits = static_cast<std::uint16_t>(value);
-    const char bytes[2] = {static_cast<char>(bits & 0xFF), static_cast<char>(bits >> 8)};
-    m_bytes.append(bytes, 2);
+    qToLittleEndian(value, grow(2));
 }
 
 void TRLByteWriter::writeInt32(std::int32_t value)
 {
-    const auto bits = static_cast<std::uint32_t>(value);
-    const char bytes[4] = {static_cast<char>(bits & 0xFF), static_cast<char>((bits >> 8) & 0xFF),
-                           static_cast<char>((bits >> 16) & 0xFF), static_cast<char>(bits >> 24)};
-    m_bytes.append(bytes, 4);
+    qToLittleEndian(value, grow(4));
 }
 
 void TRLByteWriter::writeBytes(QByteArrayView bytes)
 {
-    m_bytes.append(bytes.data(), bytes.size());
+    if (!bytes.isEmpty())
+        std::memcpy(grow(bytes.size()), bytes.data(), static_cast<std::size_t>(bytes.size()));
 }
 
 void TRLByteWriter::writeString(QByteArrayView bytes)
@@ -53,9 +61,7 @@ qsizetype TRLByteWriter::reserveInt32()
 
 void TRLByteWriter::patchInt32(qsizetype position, std::int32_t value)
 {
-    const auto bits = static_cast<std::uint32_t>(value);
-    for (int i = 0; i < 4; ++i)
-        m_bytes[position + i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
+    qToLittleEndian(value, m_bytes.data() + position);
 }
 
 QByteArrayView TRLByteReader::readBytes(qsizetype count)
@@ -74,19 +80,12 @@ std::uint8_t TRLByteReader::readByte()
 
 std::int16_t TRLByteReader::readInt16()
 {
-    const QByteArrayView b = readBytes(2);
-    const auto bits = static_cast<std::uint16_t>(static_cast<std::uint8_t>(b[0])
-                                                 | (static_cast<std::uint8_t>(b[1]) << 8));
-    return static_cast<std::int16_t>(bits);
+    return qFromLittleEndian<std::int16_t>(readBytes(2).data());
 }
 
 std::int32_t TRLByteReader::readInt32()
 {
-    const QByteArrayView b = readBytes(4);
-    std::uint32_t bits = 0;
-    for (int i = 3; i >= 0; --i)
-        bits = (bits << 8) | static_cast<std::uint8_t>(b[i]);
-    return static_cast<std::int32_t>(bits);
+    return qFromLittleEndian<std::int32_t>(readBytes(4).data());
 }
 
 QByteArrayView TRLByteReader::readString()

@@ -28,6 +28,8 @@ public:
     qsizetype size() const { return m_bytes.size(); }
 
 private:
+    char* grow(qsizetype count);
+
     QByteArray& m_bytes;
 };
 

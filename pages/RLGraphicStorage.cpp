@@ -1,5 +1,7 @@
 #include "pages/RLGraphicStorage.h"
 
+#include "pages/RLByteStream.h"
+
 namespace rl {
 
 TRLPageLock::TRLPageLock(TRLGraphicStorage& store, std::unique_lock<std::recursive_mutex> lock,
@@ -87,7 +89,12 @@ int TRLGraphicStorage::PageCount() const
 
 void TRLGraphicStorage::writePage(TRLGraphicSurface& surface)
 {
-    const qint64 position = m_file.appendRecord(surface.SaveToBytes());
+    m_recordBuffer.resize(0);  // keeps its capacity from page to page
+    TRLByteWriter out(m_recordBuffer);
+    const qsizetype lengthAt = out.reserveInt32();
+    surface.SaveToWriter(out);
+    out.patchInt32(lengthAt, static_cast<std::int32_t>(out.size() - 4));
+    const qint64 position = m_file.appendRecord(m_recordBuffer);
     if (surface.storeIndex() < 0) {
         surface.setStoreIndex(static_cast<int>(m_offsets.size()));
         m_offsets.push_back(position);

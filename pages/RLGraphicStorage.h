@@ -127,6 +127,7 @@ private:
     mutable std::recursive_mutex m_lock;
     std::vector<qint64> m_offsets;
     TRLPageFile m_file;
+    QByteArray m_recordBuffer;
     TRLPageCache m_cache;
     TRLMacroList m_macros;
     QHash<QObject*, QMetaObject::Connection> m_holders;

@@ -19,6 +19,7 @@ class QIODevice;
 
 namespace rl {
 
+class TRLByteWriter;
 class TRLGraphicStorage;
 
 // The surface's current font: the recorded attributes with the face name
@@ -142,6 +143,7 @@ public:
     // clears the surface first and raises "File is corrupted!" for a wrong
     // signature or damaged content; a complete load leaves it unmodified.
     QByteArray SaveToBytes() const;
+    void SaveToWriter(TRLByteWriter& out) const;
     void LoadFromBytes(QByteArrayView bytes);
     void SaveToStream(QIODevice& stream) const;
     void LoadFromStream(QIODevice& stream);

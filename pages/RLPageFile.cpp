@@ -33,12 +33,9 @@ void TRLPageFile::ensureOpen()
     m_end = m_file.size();
 }
 
-qint64 TRLPageFile::appendRecord(const QByteArray& surfaceStream)
+qint64 TRLPageFile::appendRecord(const QByteArray& record)
 {
     ensureOpen();
-    QByteArray record;
-    TRLByteWriter out(record);
-    out.writeString(surfaceStream);
     const qint64 position = m_end;
     if (!m_file.seek(position) || m_file.write(record) != record.size())
         throwFileError();

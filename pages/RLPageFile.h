@@ -22,8 +22,9 @@ public:
 
     QString fileName() const { return m_file.fileName(); }
 
-    // Appends a record and returns its position (that of its length field).
-    qint64 appendRecord(const QByteArray& surfaceStream);
+    // Appends a record (length field and surface stream) and returns its
+    // position.
+    qint64 appendRecord(const QByteArray& record);
     // The surface stream of the record at position; raises "File is
     // corrupted!" when the record does not fit in the file.
     QByteArray readRecord(qint64 position);

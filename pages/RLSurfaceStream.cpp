@@ -106,6 +106,12 @@ QByteArray TRLGraphicSurface::SaveToBytes() const
 {
     QByteArray bytes;
     TRLByteWriter out(bytes);
+    SaveToWriter(out);
+    return bytes;
+}
+
+void TRLGraphicSurface::SaveToWriter(TRLByteWriter& out) const
+{
     out.writeBytes(QByteArrayView(kSignature, kSignatureSize));
     out.writeInt32(m_width);
     out.writeInt32(m_height);
@@ -118,7 +124,6 @@ QByteArray TRLGraphicSurface::SaveToBytes() const
         object->writeBody(out);
         out.patchInt32(lengthAt, static_cast<std::int32_t>(out.size() - lengthAt - 4));
     }
-    return bytes;
 }
 
 void TRLGraphicSurface::LoadFromBytes(QByteArrayView bytes)
