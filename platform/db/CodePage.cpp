@@ -1,5 +1,6 @@
 #include "platform/db/CodePage.h"
 
+#include <QMutex>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -40,7 +41,7 @@ CodePage::CodePage(int number, QByteArray converterName)
 {
 }
 
-std::optional<CodePage> CodePage::forNumber(int number)
+std::optional<CodePage> CodePage::build(int number)
 {
     for (const PageName& name : pageNames) {
         if (name.number != number)
@@ -59,6 +60,19 @@ std::optional<CodePage> CodePage::forNumber(int number)
         return page;
     }
     return std::nullopt;
+}
+
+std::optional<CodePage> CodePage::forNumber(int number)
+{
+    // Building a page's table asks the converter 256 times; each page is
+    // built once per process.
+    static QMutex mutex;
+    static std::map<int, std::optional<CodePage>> built;
+    const QMutexLocker lock(&mutex);
+    auto found = built.find(number);
+    if (found == built.end())
+        found = built.emplace(number, build(number)).first;
+    return found->second;
 }
 
 QString CodePage::decode(const char* data, qsizetype size) const

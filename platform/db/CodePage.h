@@ -23,6 +23,7 @@ public:
 
 private:
     CodePage(int number, QByteArray converterName);
+    static std::optional<CodePage> build(int number);
 
     int m_number = 0;
     QByteArray m_converterName;
