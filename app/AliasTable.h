@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace rl::app {
+
+// The database alias table: files "aliases.ini" with lines NAME=/folder,
+// which belong to the machine's set-up rather than to the program.
+
+// Where the alias table is looked for, in order: the user's configuration
+// ($XDG_CONFIG_HOME, by default ~/.config, then impressao-pedido/), the
+// machine's (/etc/impressao-pedido/), then the program's own folder.
+QStringList aliasFileCandidates();
+
+// The folder that the first of files naming the alias gives. Names compare
+// without regard to case; a relative folder is taken from the file's own
+// folder. Raises RLError, saying where it looked, when no file names the
+// alias, and when the folder it names does not exist.
+QString aliasFolder(const QString& alias, const QStringList& files = aliasFileCandidates());
+
+}  // namespace rl::app

@@ -1,0 +1,85 @@
+#include "app/TelaPrincipal.h"
+
+#include "common/RLError.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace rl::app {
+
+using platform::TDataSource;
+using platform::TTable;
+
+TForm1::TForm1(const QString& databaseFolder, StartUpActions actions, QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint), m_actions(std::move(actions))
+{
+    setObjectName(u"Form1"_s);
+    setWindowTitle(u"Form1"_s);
+    setGeometry(-4, -4, 1280, 964);
+    m_fields = createShopTables(*this, databaseFolder);
+    findComponents();
+    openShopTables(*this);
+}
+
+void TForm1::findComponents()
+{
+    const auto table = [this](const QString& name) { return findChild<TTable*>(name, Qt::FindDirectChildrenOnly); };
+    const auto source = [this](const QString& name) {
+        return findChild<TDataSource*>(name, Qt::FindDirectChildrenOnly);
+    };
+    Pedidos = table(u"Pedidos"_s);
+    Itens = table(u"Itens"_s);
+    Parametros = table(u"Parametros"_s);
+    Clientes = table(u"Clientes"_s);
+    Produtos = table(u"Produtos"_s);
+    Formas = table(u"Formas"_s);
+    Vendedores = table(u"Vendedores"_s);
+    Parcelas = table(u"Parcelas"_s);
+    DSPedidos = source(u"DSPedidos"_s);
+    DSItens = source(u"DSItens"_s);
+    DSParametros = source(u"DSParametros"_s);
+    DSClientes = source(u"DSClientes"_s);
+    DSProdutos = source(u"DSProdutos"_s);
+    DSFormas = source(u"DSFormas"_s);
+    DSVendedores = source(u"DSVendedores"_s);
+    ClientesCGC = persistentField(u"ClientesCGC"_s);
+    ClientesCPF = persistentField(u"ClientesCPF"_s);
+}
+
+platform::TTableField* TForm1::persistentField(const QString& componentName) const
+{
+    return m_fields.value(componentName);
+}
+
+void TForm1::FormCreate()
+{
+    try {
+        lookUpOrder();
+    } catch (const RLAbort&) {
+        // cancelled by the user: nothing to report
+    } catch (const RLError& error) {
+        m_actions.showError(error.message());
+    } catch (const std::exception& error) {
+        m_actions.showError(QString::fromLocal8Bit(error.what()));
+    }
+    m_actions.requestEnd();
+}
+
+void TForm1::lookUpOrder()
+{
+    m_orderNumber = m_actions.orderArgument();
+    if (m_orderNumber.isEmpty())
+        m_orderNumber = m_actions.inputBox(u"Consignação"_s, u"Informe o Numero:"_s, QString());
+    if (m_orderNumber.isEmpty())
+        return;
+    // Whole value, case-sensitive: the number is used exactly as typed.
+    if (Pedidos->locate(u"CODIGO"_s, m_orderNumber))
+        previewOrder();
+    else
+        m_actions.showMessage(u"Pedido Não Encontrado!"_s);
+}
+
+// The place where RLReport1's Preview shows the located order's note, once
+// the note's layout is on the form; until then a found order ends the run.
+void TForm1::previewOrder() {}
+
+}  // namespace rl::app

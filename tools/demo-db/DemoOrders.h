@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace rl::demo {
+
+enum class ItemStyle {
+    Catalogue,   // lines taken in turn from the catalogue
+    WithGift,    // ... and a free gift whose unit price was never filled in
+    SharedSeq,   // lines sharing sequence numbers, stored out of order
+};
+
+// One order of the demonstration database.
+struct OrderPlan {
+    QString code, customer, seller, paymentForm;
+    QDate date;
+    int itemCount;
+    ItemStyle style = ItemStyle::Catalogue;
+    QString observations;
+};
+
+struct ItemLine {
+    QString productCode, description, unit;
+    double seq;
+    double quantity;
+    std::optional<double> unitPrice;
+    double total;
+};
+
+// Money to whole cents.
+double toCents(double value);
+
+// The orders in the order they are stored; large: with the orders of 1,000
+// and 10,000 items.
+std::vector<OrderPlan> orderPlans(bool large);
+
+// The item lines of an order, in the order they are stored.
+std::vector<ItemLine> itemsOf(const OrderPlan& order);
+
+}  // namespace rl::demo

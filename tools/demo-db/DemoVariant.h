@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/db/FieldKind.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace rl::demo {
+
+// A declared field that a fixture writes differently: missing from the file
+// (no kind), or of another kind.
+struct FieldChange {
+    QString table;  // component name, "Pedidos"
+    QString field;
+    std::optional<platform::paradox::FieldKind> kind;
+};
+
+// How a fixture differs from the demonstration database.
+struct DemoVariant {
+    // 0 leaves Parametros empty; more than 1 adds other shops after the demo
+    // shop's record.
+    int parametrosRecords = 1;
+    // The component name of a table whose file is not written.
+    QString missingTable;
+    std::optional<FieldChange> fieldChange;
+    // The orders of 1,000 and 10,000 items, which most tests do not need.
+    bool largeOrders = true;
+};
+
+}  // namespace rl::demo
