@@ -17,6 +17,9 @@ QFont platformFont(const FontRequest& request)
     font.setItalic(request.style & fsItalic);
     font.setUnderline(request.style & fsUnderline);
     font.setStrikeOut(request.style & fsStrikeOut);
+    // The layouts were measured by a platform that places glyphs by their
+    // advances alone, without pair kerning.
+    font.setKerning(false);
     return font;
 }
 
