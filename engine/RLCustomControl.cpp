@@ -52,8 +52,11 @@ void TRLCustomControl::SetParentControl(TRLCustomControl* parent)
         if (p == this)
             throw RLError(u"A control cannot be placed inside itself: "_s + Name());
     }
-    if (m_parent)
-        m_parent->m_controls.removeOne(this);
+    if (TRLCustomControl* previous = m_parent) {
+        previous->m_controls.removeOne(this);
+        if (!m_loading)
+            previous->ArrangeChildren();
+    }
     m_parent = parent;
     if (parent) {
         QList<TRLCustomControl*>& siblings = parent->m_controls;

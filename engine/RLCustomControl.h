@@ -181,6 +181,8 @@ public:
 
 protected:
     // The control's own text: a label's caption, a data text's value, ...
+    // A class with a text of its own starts its caption from it in its
+    // constructor: SetCaption(PrintText()).
     virtual QString OwnText() const { return m_designCaption; }
     // Whether the enclosing report is preparing; controls then show data.
     bool Preparing() const;

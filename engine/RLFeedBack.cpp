@@ -151,6 +151,7 @@ void TfrmRLFeedBack::showEvent(QShowEvent* event)
     if (area.isValid())
         move(area.center() - rect().center());
     QDialog::showEvent(event);
+    activateWindow();
 }
 
 }  // namespace rl

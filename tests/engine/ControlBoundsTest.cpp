@@ -96,6 +96,13 @@ TEST(ControlBounds, ChildrenKeepCreationOrderAndAskTheirSiteToArrange)
     first.SetBounds(2, 2, 3, 4);
     EXPECT_EQ(site.arranged, arranged + 1);
 
+    TestSite other;
+    const int arrangedBeforeMove = site.arranged;
+    second.SetParentControl(&other);
+    EXPECT_EQ(site.arranged, arrangedBeforeMove + 1);  // the site it left
+    EXPECT_EQ(site.Controls(), QList<TRLCustomControl*>{&first});
+    second.SetParentControl(&site);
+
     EXPECT_THROW(site.SetParentControl(&first), RLError);
     {
         TRLCustomControl gone;
