@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QPainter>
 
 namespace rl::platform {
 
@@ -38,6 +39,19 @@ std::optional<QImage> readImage(const QByteArray& bytes, const char* format)
     return image;
 }
 
+// A picture with transparency (other than an icon) is kept as it would look
+// drawn on a new white bitmap.
+QImage onWhite(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return image;
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, image);
+    return flat;
+}
+
 }  // namespace
 
 QByteArray encodePicture(const std::optional<Picture>& picture)
@@ -46,7 +60,7 @@ QByteArray encodePicture(const std::optional<Picture>& picture)
         return QByteArrayLiteral("NIL");
     if (picture->kind == Picture::Kind::Icon)
         return QByteArrayLiteral("ICO") + fileImage(picture->image, "ico");
-    return QByteArrayLiteral("BMP") + fileImage(picture->image, "bmp");
+    return QByteArrayLiteral("BMP") + fileImage(onWhite(picture->image), "bmp");
 }
 
 std::optional<Picture> decodePicture(const QByteArray& data)

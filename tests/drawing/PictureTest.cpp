@@ -34,6 +34,19 @@ TEST(Picture, BitmapRoundTripsWithItsPixels)
     EXPECT_EQ(back->image.convertToFormat(QImage::Format_RGB32), image);
 }
 
+// Other pictures are kept as drawn on a new white bitmap.
+TEST(Picture, TransparentBitmapIsKeptOnWhite)
+{
+    QImage image(4, 4, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    image.setPixel(1, 2, qRgba(10, 20, 30, 255));
+    const std::optional<Picture> back = decodePicture(encodePicture(Picture{Picture::Kind::Bitmap, image}));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->image.size(), QSize(4, 4));
+    EXPECT_EQ(back->image.pixel(1, 2), qRgb(10, 20, 30));
+    EXPECT_EQ(back->image.pixel(0, 0), qRgb(255, 255, 255));
+}
+
 TEST(Picture, IconRoundTripsWithItsTransparency)
 {
     QImage image(16, 16, QImage::Format_ARGB32);
