@@ -38,14 +38,15 @@ QVariant decodeTimestamp(const FieldInfo& field, const unsigned char* bytes, con
     return *stamp;
 }
 
-}  // namespace
-
+// Alpha text: bytes up to the first NUL or the field's end.
 QString decodeAlpha(const unsigned char* bytes, int size, const CodePage& codePage)
 {
     const void* nul = std::memchr(bytes, 0, size);
     const qsizetype length = nul ? static_cast<const unsigned char*>(nul) - bytes : size;
     return codePage.decode(reinterpret_cast<const char*>(bytes), length);
 }
+
+}  // namespace
 
 QVariant decodeFixedField(const FieldInfo& field, const unsigned char* record,
                           const CodePage& codePage, const QString& file)

@@ -15,7 +15,4 @@ namespace rl::platform::paradox {
 QVariant decodeFixedField(const FieldInfo& field, const unsigned char* record,
                           const CodePage& codePage, const QString& file);
 
-// Alpha text: bytes up to the first NUL or the field's end.
-QString decodeAlpha(const unsigned char* bytes, int size, const CodePage& codePage);
-
 }  // namespace rl::platform::paradox

@@ -27,11 +27,6 @@ bool isBlob(FieldKind kind)
     }
 }
 
-bool isTextBlob(FieldKind kind)
-{
-    return kind == FieldKind::Memo || kind == FieldKind::FormattedMemo;
-}
-
 int fixedFieldSize(FieldKind kind)
 {
     switch (kind) {

@@ -31,7 +31,6 @@ enum class FieldKind : unsigned char {
 std::optional<FieldKind> fieldKindFromCode(int code);
 
 bool isBlob(FieldKind kind);
-bool isTextBlob(FieldKind kind);
 
 // Bytes a field of this kind takes in a record, or 0 where the header gives
 // the size (alpha, bytes, blobs).

@@ -167,6 +167,8 @@ TEST(RoundTrip, KeyedTableIsWrittenAndReadInKeyOrder)
             writer.addRecord(row);
     }
     const auto table = rl::test::readBack(writer);
+    EXPECT_TRUE(table->header().keyed);
+    EXPECT_EQ(table->header().keyFieldCount, 2);
     QStringList order;
     for (int r = 0; r < table->recordCount(); r += 5)
         order << table->value(r, 2).toString();
