@@ -14,6 +14,8 @@
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's readers warn about every damaged file; the fuzzer only wants crashes.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     static std::unique_ptr<QGuiApplication> app = std::make_unique<QGuiApplication>(*argc, *argv);
     return 0;
 }
