@@ -10,7 +10,11 @@ function(rl_add_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;RL_SOURCE_DIR=${PROJECT_SOURCE_DIR};RL_SHARED_DIR=${PROJECT_SOURCE_DIR}/../shared")
+    # One variable per property: the test discovery splits a list value, so
+    # only its first variable would be set. The shared main makes tests
+    # headless itself.
+    PROPERTIES ENVIRONMENT "RL_SHARED_DIR=${PROJECT_SOURCE_DIR}/../shared"
+               ENVIRONMENT_MODIFICATION "RL_SOURCE_DIR=set:${PROJECT_SOURCE_DIR}")
 endfunction()
 
 # rl_add_benchmark(NAME SOURCES ... LIBS ...): a Google Benchmark executable.
