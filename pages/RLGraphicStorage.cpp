@@ -117,8 +117,11 @@ void TRLGraphicStorage::putInCache(std::unique_ptr<TRLGraphicSurface> surface)
 
 void TRLGraphicStorage::AddPage(std::unique_ptr<TRLGraphicSurface> surface)
 {
+    if (!surface)
+        return;
     std::lock_guard guard(m_lock);
     surface->setStorage(this);
+    surface->setStoreIndex(-1);  // always a new page of this store
     writePage(*surface);
     putInCache(std::move(surface));
 }

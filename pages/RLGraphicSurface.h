@@ -152,6 +152,8 @@ private:
     friend class TRLGraphicObject;  // CopyTo appends through appendObject
     TRLGraphicObject& appendObject(std::unique_ptr<TRLGraphicObject> object);
     void beginRecording();
+    // Reads a stream from the start of bytes; returns the bytes it took.
+    qsizetype loadFrom(QByteArrayView bytes);
     const QFont& measuringFont() const;
 
     int m_width = 0;

@@ -47,8 +47,8 @@ std::int32_t TRLPageFile::readLength(qint64 position)
 {
     if (!m_file.isOpen() || position < 0 || position > m_end - 4 || !m_file.seek(position))
         throwCorrupted();
-    TRLByteReader lengthReader(m_file.read(4));
-    const std::int32_t length = lengthReader.readInt32();
+    const QByteArray lengthField = m_file.read(4);
+    const std::int32_t length = TRLByteReader(lengthField).readInt32();
     if (length < 0 || length > m_end - position - 4)
         throwCorrupted();
     return length;

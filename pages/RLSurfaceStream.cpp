@@ -83,23 +83,6 @@ void readObjects(TRLGraphicSurface& surface, TRLByteReader& in)
     }
 }
 
-// Reads one surface stream from the start of bytes; returns its size.
-qsizetype readSurface(TRLGraphicSurface& surface, QByteArrayView bytes)
-{
-    surface.Clear();
-    TRLByteReader in(bytes);
-    readSignature(in);
-    surface.setWidth(in.readInt32());
-    surface.setHeight(in.readInt32());
-    for (const QString& line : readStrings(in))
-        surface.macros().append(line);
-    for (const QString& name : readStrings(in))
-        surface.internFontName(name);
-    readObjects(surface, in);
-    surface.setModified(false);
-    return in.position();
-}
-
 }  // namespace
 
 QByteArray TRLGraphicSurface::SaveToBytes() const
@@ -126,9 +109,24 @@ void TRLGraphicSurface::SaveToWriter(TRLByteWriter& out) const
     }
 }
 
+qsizetype TRLGraphicSurface::loadFrom(QByteArrayView bytes)
+{
+    Clear();
+    TRLByteReader in(bytes);
+    readSignature(in);
+    m_width = in.readInt32();
+    m_height = in.readInt32();
+    for (const QString& line : readStrings(in))
+        m_macros.append(line);
+    m_fontNames.append(readStrings(in));
+    readObjects(*this, in);
+    m_modified = false;
+    return in.position();
+}
+
 void TRLGraphicSurface::LoadFromBytes(QByteArrayView bytes)
 {
-    readSurface(*this, bytes);
+    loadFrom(bytes);
 }
 
 void TRLGraphicSurface::SaveToStream(QIODevice& stream) const
@@ -142,7 +140,7 @@ void TRLGraphicSurface::LoadFromStream(QIODevice& stream)
 {
     const qint64 start = stream.pos();
     const QByteArray bytes = stream.readAll();
-    const qsizetype used = readSurface(*this, bytes);
+    const qsizetype used = loadFrom(bytes);
     // Leave a seekable stream just after the surface, as a reader of the
     // stream form alone would.
     if (!stream.isSequential())

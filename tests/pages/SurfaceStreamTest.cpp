@@ -225,6 +225,23 @@ TEST(SurfaceStream, StreamReadLeavesTheDevicePositionedAfterTheSurface)
     EXPECT_EQ(buffer.readAll(), "tail"_ba);
 }
 
+TEST(SurfaceStream, FontNamesLoadAsStoredEvenWhenTheyDifferOnlyInCase)
+{
+    const QByteArray font = ByteBuilder().i32(96).u8(0).u8(0).u8(0).u8(0).i32(0).i32(1).u8(1).i32(8).u8(0);
+    const QByteArray stream = ByteBuilder()
+                                  .raw(test::surfaceSignature())
+                                  .i32(1).i32(1).i32(0)
+                                  .i32(2).str("Arial").str("ARIAL")
+                                  .i32(1)
+                                  .object(4, ByteBuilder().base(0, 0, 1, 1, 0).u8(1).u8(1).i32(0).i32(0).i16(5)
+                                                 .str("x").u8(0).u8(0).u8(0).u8(1).raw(font));
+    TRLGraphicSurface surface;
+    surface.LoadFromBytes(stream);
+    EXPECT_EQ(surface.fontNames(), (QStringList{u"Arial"_s, u"ARIAL"_s}));
+    EXPECT_EQ(static_cast<const TRLTextObject&>(surface.object(0)).fontName(), u"ARIAL"_s);
+    EXPECT_EQ(surface.SaveToBytes(), stream);
+}
+
 TEST(SurfaceStream, OutOfRangeFontIndexGivesAnEmptyName)
 {
     TRLGraphicSurface surface;
