@@ -54,7 +54,8 @@ QString styleText(unsigned style)
     return text;
 }
 
-// Table layouts from the OpenType specification: head, hhea, OS/2, post, hmtx.
+// Table layouts as the OpenType font format defines them: head, hhea, OS/2,
+// post, hmtx.
 struct Tables {
     Tables(const OutlineFontSource& source)
         : head(source.table("head"), 54)
