@@ -80,8 +80,8 @@ void TTable::close()
 {
     disconnect(m_masterConnection);
     m_masterConnection = {};
-    m_file.reset();
     m_order.reset();
+    m_file.reset();
     if (m_persistentFields) {
         for (const auto& field : m_fields)
             field->bind(-1);
