@@ -57,7 +57,7 @@ QString styleText(unsigned style)
 // Table layouts as the OpenType font format defines them: head, hhea, OS/2,
 // post, hmtx.
 struct Tables {
-    Tables(const OutlineFontSource& source)
+    explicit Tables(const OutlineFontSource& source)
         : head(source.table("head"), 54)
         , hhea(source.table("hhea"), 36)
         , os2(source.table("OS/2"), 78)
