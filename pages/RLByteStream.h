@@ -47,7 +47,6 @@ public:
     // A count of items that each take at least itemSize bytes: a negative
     // count or one that cannot fit in what remains is damage.
     std::int32_t readCount(qsizetype itemSize);
-    void skip(qsizetype count) { readBytes(count); }
 
     qsizetype position() const { return m_position; }
     qsizetype remaining() const { return m_bytes.size() - m_position; }
