@@ -1,0 +1,115 @@
+#pragma once
+
+#include "engine/RLCustomBandSet.h"
+
+#include <array>
+#include <vector>
+
+namespace rl {
+
+class TRLCustomBand;
+
+// Composes pages out of bands: keeps its bands sorted by type, opens a page
+// with its header bands, places each band at the current row, breaks pages
+// when a band no longer fits, closes a page with its footer bands and fills
+// the last page with blank detail bands on request.
+class TRLCustomPager : public TRLCustomBandSet {
+    Q_OBJECT
+public:
+    using TRLCustomBandSet::TRLCustomBandSet;
+
+    int MaxBands() const { return m_maxBands; }
+    void SetMaxBands(int value) { m_maxBands = value; }
+    int MinBands() const { return m_minBands; }
+    void SetMinBands(int value) { m_minBands = value; }
+    bool ForceMinBands() const { return m_forceMinBands; }
+    void SetForceMinBands(bool value) { m_forceMinBands = value; }
+    TRLFooterMeasuring FooterMeasuring() const { return m_footerMeasuring; }
+    void SetFooterMeasuring(TRLFooterMeasuring value) { m_footerMeasuring = value; }
+
+    TNotifyEvent OnPageStarting;
+    TNotifyEvent OnPageEnding;
+
+    TRLControlRoles Roles() const override { return crSite | crPager; }
+    bool CompletionMode() const override { return m_completionMode; }
+    void PlaceForPrint() override;
+
+    // Page state.
+    int CurrentRow() const { return m_currentRow; }
+    void SetCurrentRow(int value) { m_currentRow = value; }
+    int DetailsOnPage() const { return m_detailsOnPage; }
+    // Detail bands with data printed since the preparation began.
+    int DetailCount() const { return m_detailCount; }
+    bool DataBandPrinted() const { return m_dataBandPrinted; }
+    bool BreakPending() const { return m_breakPending; }
+    void SetBreakPending(bool value) { m_breakPending = value; }
+    TRLCustomBand* NewPageCaller() const { return m_newPageCaller; }
+
+    // Rows of the reserved areas at the page bottom, from current heights.
+    int FooterTop() const;
+    int SummaryTop() const;
+    int ColumnFooterTop() const;
+
+    // The bands of a type, by design top.
+    const std::vector<TRLCustomBand*>& SortedBands(TRLBandType type) const;
+
+    enum class KindResult { Nothing, Printed, CallerReached };
+
+    void ResetPager();
+    void BuildSortedBands();
+    void PrintDetailRow();
+    void PrintBand(TRLCustomBand& band);
+    KindResult PrintBandKind(TRLBandType type);
+    void PrintHeaderBands();
+    void PrintFooterBands(bool withSummary);
+    void CompleteDetails();
+    void BreakPage(TRLCustomBand* caller, bool suppress);
+    // A requested break is dropped at the top of a page and while a forced
+    // minimum of details is not reached.
+    bool RequestedBreakSuppressed() const;
+    // The end of the record walk: completion, footers, the last page.
+    void FinishPager();
+
+    // A band's surface is placed on the page, split across pages if needed.
+    void PlaceBand(TRLCustomBand& band);
+    // A band's surface has closed: the details of the page, a break asked
+    // for after it.
+    void CountBand(const TRLCustomBand& band);
+    // A band has printed: records with data, and whether the page has one.
+    void BandPrinted(const TRLCustomBand& band);
+
+protected:
+    void BeforeOpenSurface() override;
+    void PrintContents() override;
+    void BeforeCloseSurface() override;
+    void AfterCloseSurface() override;
+
+private:
+    void measureFooterBands();
+    bool requestedBreak(const TRLCustomBand& band);
+    void placeInBottomArea(TRLCustomBand& band, int (TRLCustomPager::*areaTop)() const);
+    void printSlices(TRLCustomBand& band);
+    int bandHeights(TRLBandType type, bool alignedToBottomOnly) const;
+    void saveBounds(TRLCustomControl& control);
+    void restoreBounds(std::size_t from);
+
+    int m_maxBands = 0;
+    int m_minBands = 0;
+    bool m_forceMinBands = false;
+    TRLFooterMeasuring m_footerMeasuring = fmNone;
+
+    std::array<std::vector<TRLCustomBand*>, btFooter + 1> m_sortedBands;
+    std::array<bool, btFooter + 1> m_printed{};
+    int m_currentRow = 0;
+    int m_detailsOnPage = 0;
+    int m_detailCount = 0;
+    bool m_dataBandPrinted = false;
+    bool m_breakPending = false;
+    bool m_completionMode = false;
+    TRLCustomBand* m_newPageCaller = nullptr;
+    TRect m_designBounds;
+    // Bounds saved while bands print, reused from band to band.
+    std::vector<std::pair<TRLCustomControl*, TRect>> m_savedBounds;
+};
+
+}  // namespace rl

@@ -1,0 +1,125 @@
+#include "engine/RLCustomSite.h"
+
+#include "engine/RLBorders.h"
+#include "engine/RLColors.h"
+#include "engine/RLFlagGuard.h"
+#include "engine/RLMargins.h"
+#include "engine/RLPrintSequence.h"
+
+#include <QPointer>
+
+namespace rl {
+
+TRLCustomSite::TRLCustomSite(QObject* owner, double marginDefault)
+    : TRLCustomControl(owner),
+      m_margins(new TRLMargins(this, marginDefault)),
+      m_insideMargins(new TRLMargins(this))
+{
+    connect(m_margins, &TRLMargins::changed, this, &TRLCustomSite::ArrangeChildren);
+    connect(m_insideMargins, &TRLMargins::changed, this, &TRLCustomSite::ArrangeChildren);
+}
+
+TRLCustomSite::~TRLCustomSite() = default;
+
+TRect TRLCustomSite::ClientRect() const
+{
+    TRect rect = shrinkByMargins({0, 0, Width(), Height()}, m_margins->Pixels());
+    const TRLBorders& borders = *Borders();
+    const int w = borders.Width();
+    const TRect drawn{borders.Draw(TRLBorderEdge::Left) ? w : 0, borders.Draw(TRLBorderEdge::Top) ? w : 0,
+                      borders.Draw(TRLBorderEdge::Right) ? w : 0,
+                      borders.Draw(TRLBorderEdge::Bottom) ? w : 0};
+    rect = shrinkByMargins(rect, drawn);
+    return shrinkByMargins(rect, m_insideMargins->Pixels());
+}
+
+bool TRLCustomSite::WillPrint()
+{
+    if (!Visible() || m_printing)
+        return false;
+    bool printIt = true;
+    if (BeforePrint)
+        BeforePrint(this, printIt);
+    return printIt;
+}
+
+void TRLCustomSite::Render()
+{
+    OpenSurface();
+    CloseSurface();
+}
+
+void TRLCustomSite::PlaceForPrint()
+{
+    // Controls that are not sites have no surface: positions add up to the
+    // nearest site.
+    TRect rect = BoundsRect();
+    for (const TRLCustomControl* p = ParentControl(); p && !(p->Roles() & crSite); p = p->ParentControl())
+        rect = moveRect(rect, rect.left + p->Left(), rect.top + p->Top());
+    m_printRect = rect;
+}
+
+void TRLCustomSite::OpenSurface()
+{
+    if (m_surface.isOpen())
+        return;
+    if (auto* parent = qobject_cast<TRLCustomSite*>(FindParentSite()))
+        parent->OpenSurface();
+    BeforeOpenSurface();
+    PlaceForPrint();
+    m_surface.Clear();
+    m_surface.setWidth(Width());
+    m_surface.setHeight(Height());
+    m_surface.Open();
+    TRLFlagGuard printing(m_printing);
+    PrintContents();
+}
+
+void TRLCustomSite::CloseSurface()
+{
+    if (!m_surface.isOpen())
+        return;
+    BeforeCloseSurface();
+    // The site may have grown while its contents printed.
+    m_surface.setWidth(Width());
+    m_surface.setHeight(Height());
+    TransferSurface();
+    m_surface.Close();
+    AfterCloseSurface();
+}
+
+void TRLCustomSite::PrintContents()
+{
+    PrintPlainControls(*this);
+}
+
+void TRLCustomSite::PrintChildSites()
+{
+    const QList<TRLCustomControl*> children = Controls();
+    for (TRLCustomControl* child : children) {
+        auto* site = qobject_cast<TRLCustomSite*>(child);
+        if (site && site->WillPrint()) {
+            site->Render();
+            site->FireAfterPrint();
+        }
+    }
+}
+
+void TRLCustomSite::TransferSurface()
+{
+    TRLGraphicSurface& parent = *ParentSurface();
+    DrawDecorations(parent, m_printRect);
+    parent.AppendSurface(m_printRect.left, m_printRect.top, m_surface);
+}
+
+void TRLCustomSite::DrawDecorations(TRLGraphicSurface& surface, const TRect& rect)
+{
+    NewGroup();
+    if (!Transparent()) {
+        surface.setBrush(TRLMetaBrush{metaColor(Color()), mbsSolid});
+        surface.FillRect(rect);
+    }
+    Borders()->Render(surface, shrinkByMargins(rect, m_margins->Pixels()), PrintQuality());
+}
+
+}  // namespace rl

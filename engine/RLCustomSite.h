@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/RLCustomControl.h"
+
+#include <array>
+#include <vector>
+
+namespace rl {
+
+class TRLMargins;
+
+// A control that holds other controls and records them onto a surface of
+// its own, which it hands to its parent site when it closes.
+class TRLCustomSite : public TRLCustomControl {
+    Q_OBJECT
+public:
+    // marginDefault is where every side of Margins starts (a page has 10 mm).
+    explicit TRLCustomSite(QObject* owner = nullptr, double marginDefault = 0);
+    ~TRLCustomSite() override;
+
+    TRLMargins* Margins() const { return m_margins; }
+    TRLMargins* InsideMargins() const { return m_insideMargins; }
+
+    // The area the children are placed in, in the site's own coordinates:
+    // the bounds less the margins, the drawn borders and the inside margins.
+    TRect ClientRect() const;
+
+    TRLControlRoles Roles() const override { return crSite; }
+    TRLAutoSizeDims AutoSizeDims() const override { return adWidth | adHeight; }
+    TRLGraphicSurface* Surface() override { return &m_surface; }
+    void ArrangeChildren() override;
+    QSize MeasureSize() override;
+    bool WillPrint() override;
+    void Render() override;
+
+    // Where the site lands on its parent's surface for this print.
+    virtual void PlaceForPrint();
+    const TRect& SitePrintRect() const { return m_printRect; }
+    void OpenSurface();
+    void CloseSurface();
+    bool SurfaceOpen() const { return m_surface.isOpen(); }
+
+    // Background colour and borders of the site drawn in rect, in a group of
+    // their own; the borders go around rect less the margins.
+    void DrawDecorations(TRLGraphicSurface& surface, const TRect& rect);
+
+protected:
+    void SetPrintRect(const TRect& rect) { m_printRect = rect; }
+    virtual void BeforeOpenSurface() {}
+    // Records the site's children onto its surface.
+    virtual void PrintContents();
+    virtual void BeforeCloseSurface() {}
+    // Hands the recorded surface to the parent site.
+    virtual void TransferSurface();
+    virtual void AfterCloseSurface() {}
+    // The child sites of a band print after its plain controls.
+    void PrintChildSites();
+
+private:
+    void arrange();
+
+    TRLMargins* m_margins;  // Qt children
+    TRLMargins* m_insideMargins;
+    TRLGraphicSurface m_surface;
+    TRect m_printRect;
+    bool m_arranging = false;
+    bool m_printing = false;
+    QSize m_arrangedSize;
+    std::array<std::vector<TRLCustomControl*>, faBottomOnly + 1> m_alignLists;
+};
+
+}  // namespace rl

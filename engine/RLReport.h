@@ -1,0 +1,137 @@
+#pragma once
+
+#include "engine/RLCustomBand.h"
+#include "engine/RLCustomSkipper.h"
+#include "engine/RLDetailGrid.h"
+#include "engine/RLPreviewOptions.h"
+#include "engine/RLPrinterMetrics.h"
+
+#include <QDateTime>
+#include <QPointer>
+
+#include <memory>
+
+namespace rl {
+
+class TRLGraphicStorage;
+class TRLPageSetup;
+class TfrmRLFeedBack;
+
+using TRLFilterTextEvent = std::function<void(QObject* sender, QString& text, bool& printIt)>;
+
+// The root of a report layout: a site holding bands, the pager that composes
+// its pages and the skipper that walks its records. Prepare turns layout and
+// data into pages in its page store; Preview and Print hand the pages to the
+// layers above through the report hooks. Reports chained through NextReport
+// prepare into the store of the first one, which numbers their pages on.
+class TRLCustomReport : public TRLCustomSkipper {
+    Q_OBJECT
+public:
+    explicit TRLCustomReport(QObject* owner = nullptr);
+    ~TRLCustomReport() override;
+
+    bool PrintEmpty() const { return m_printEmpty; }
+    void SetPrintEmpty(bool value) { m_printEmpty = value; }
+    bool ShowProgress() const { return m_showProgress; }
+    void SetShowProgress(bool value) { m_showProgress = value; }
+    bool ForcePrepare() const { return m_forcePrepare; }
+    void SetForcePrepare(bool value) { m_forcePrepare = value; }
+    bool PrintDialog() const { return m_printDialog; }
+    void SetPrintDialog(bool value) { m_printDialog = value; }
+    int FirstPageNumber() const { return m_firstPageNumber; }
+    void SetFirstPageNumber(int value) { m_firstPageNumber = value; }
+    QString Title() const { return m_title; }
+    void SetTitle(const QString& value) { m_title = value; }
+    bool AdjustableMargins() const { return m_adjustableMargins; }
+    void SetAdjustableMargins(bool value) { m_adjustableMargins = value; }
+    TRLPrintQuality PrintQuality() const { return m_printQuality; }
+    void SetPrintQuality(TRLPrintQuality value) { m_printQuality = value; }
+    // The print filter preselected in the print parameters.
+    QObject* DefaultFilter() const { return m_defaultFilter; }
+    void SetDefaultFilter(QObject* value) { m_defaultFilter = value; }
+    TRLPreviewOptions& PreviewOptions() { return m_previewOptions; }
+    const TRLPreviewOptions& PreviewOptions() const { return m_previewOptions; }
+    TRLPageSetup* PageSetup() const { return m_pageSetup; }
+
+    // Setting B as A's next report makes A B's prior one and takes B out of
+    // any other chain.
+    TRLCustomReport* NextReport() const { return m_nextReport; }
+    void SetNextReport(TRLCustomReport* value);
+    TRLCustomReport* PriorReport() const { return m_priorReport; }
+    // The first report of the chain.
+    TRLCustomReport* MasterReport();
+    const TRLCustomReport* MasterReport() const;
+
+    TRLFilterTextEvent OnFilterText;
+    TRLDataCountEvent OnDataCount;
+
+    TRLControlRoles Roles() const override { return crSite | crPager | crSkipper | crReport; }
+    TRLReportState ReportState() const override { return m_state; }
+    void FilterText(TRLCustomControl* sender, QString& text, bool& printIt) override;
+    TRLPrintQuality ChainPrintQuality() const override { return MasterReport()->m_printQuality; }
+
+    bool Cancelled() const { return m_cancelled; }
+    void SetCancelled(bool value) { m_cancelled = value; }
+    TRLGraphicStorage* Pages() const { return m_pages; }
+    // Pages stored by this chain so far (counted on the master).
+    int PageCount() const { return MasterReport()->m_pageCount; }
+    // The number of the page being composed.
+    int PageNumber() const;
+    QDateTime ReportDateTime() const { return m_reportDateTime; }
+    // What system information shows, answered for the first report of the
+    // chain.
+    QDateTime StartDateTime() const { return MasterReport()->m_reportDateTime; }
+    bool ChainFinishing() const { return MasterReport()->m_state == rsFinishing; }
+    QString ReportTitle() const { return MasterReport()->m_title; }
+    const TRLPrinterMetrics& PrinterMetrics() const { return m_printerMetrics; }
+    TfrmRLFeedBack* ProgressWindow() const;
+
+    bool Prepare();
+    bool Preview();
+    bool ShowPrintDialog();
+    void Print();
+
+protected:
+    void TransferSurface() override;
+
+private:
+    void discardPages();
+    bool prepareRun();
+    void walkRecords();
+    void openProgress();
+    void stepProgress();
+    int progressMaximum();
+    void writeStoreData();
+    int chainLength() const;
+
+    bool m_printEmpty = true;
+    bool m_showProgress = true;
+    bool m_forcePrepare = true;
+    bool m_printDialog = true;
+    int m_firstPageNumber = 1;
+    QString m_title;
+    bool m_adjustableMargins = false;
+    TRLPrintQuality m_printQuality = pqFullFeature;
+    QPointer<QObject> m_defaultFilter;
+    TRLPreviewOptions m_previewOptions;
+    TRLPageSetup* m_pageSetup;  // Qt child
+    QPointer<TRLCustomReport> m_nextReport;
+    QPointer<TRLCustomReport> m_priorReport;
+
+    TRLReportState m_state = rsIdle;
+    bool m_cancelled = false;
+    TRLGraphicStorage* m_pages;  // Qt child, lives as long as the report
+    int m_pageCount = 0;
+    QDateTime m_reportDateTime;
+    TRLPrinterMetrics m_printerMetrics;
+    std::unique_ptr<TfrmRLFeedBack> m_progress;
+};
+
+// The published report.
+class TRLReport : public TRLCustomReport {
+    Q_OBJECT
+public:
+    using TRLCustomReport::TRLCustomReport;
+};
+
+}  // namespace rl
