@@ -5,10 +5,12 @@
 #include "pages/RLGraphicSurface.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
+#include <QVariant>
 
 #include <optional>
 
@@ -172,6 +174,23 @@ public:
     virtual TRLReportState ReportState() const { return rsIdle; }
     virtual void FilterText(TRLCustomControl* /*sender*/, QString& /*text*/, bool& /*printIt*/) {}
     virtual TRLPrintQuality ChainPrintQuality() const { return pqFullFeature; }
+    // What system information shows. A report answers for the first report
+    // of its chain: its start moment, the number of the page being composed
+    // and whether it is finishing (after the record walk).
+    virtual QDateTime StartDateTime() const { return {}; }
+    virtual int PageNumber() const { return 0; }
+    virtual bool ChainFinishing() const { return false; }
+    virtual QString ReportTitle() const { return {}; }
+    // A report's expression parser evaluates a formula; without one the
+    // value is null.
+    virtual QVariant EvaluateFormula(const QString& /*formula*/) { return {}; }
+    // A pager's detail bands with data printed in its current run.
+    virtual int DetailCount() const { return 0; }
+    // A band's copy being printed, counted from 0.
+    virtual int CarbonCopyNo() const { return 0; }
+    // A skipper's record number and copy number, counted from 1.
+    virtual int RecNo() const { return 0; }
+    virtual int CopyNo() const { return 0; }
 
     TRLBeforePrintEvent BeforePrint;
     // Text controls publish this one as their BeforePrint.

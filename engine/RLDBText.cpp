@@ -1,0 +1,88 @@
+#include "engine/RLDBText.h"
+
+#include "engine/RLTextFormat.h"
+
+namespace rl {
+
+namespace {
+
+bool isNumber(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+TRLCustomDBText::TRLCustomDBText(QObject* owner) : TRLCustomLabel(owner)
+{
+    startCaption();
+}
+
+void TRLCustomDBText::SetDataSource(platform::TDataSource* value)
+{
+    m_data.SetDataSource(value);
+    refreshCaption();
+}
+
+void TRLCustomDBText::SetDataField(const QString& value)
+{
+    m_data.SetDataField(value);
+    refreshCaption();
+}
+
+void TRLCustomDBText::SetDataFormula(const QString& value)
+{
+    m_data.SetDataFormula(value);
+    refreshCaption();
+}
+
+void TRLCustomDBText::SetText(const QString& value)
+{
+    m_text = value;
+    refreshCaption();
+}
+
+QString TRLCustomDBText::OwnText() const
+{
+    if (!Preparing())
+        return m_data.Placeholder(*this);
+    const QString value = valueText();
+    if (m_text.isEmpty())
+        return value;
+    const qsizetype mark = m_text.indexOf(u'#');
+    if (mark < 0)
+        return m_text + value;
+    return m_text.left(mark) + value + m_text.mid(mark + 1);
+}
+
+QString TRLCustomDBText::valueText() const
+{
+    const platform::TDataSet* dataSet = m_data.ReadyDataSet();
+    if (!dataSet)
+        return {};
+    if (const platform::TField* field = m_data.Field(*dataSet, *this))
+        return field->displayText();
+    return formulaText();
+}
+
+QString TRLCustomDBText::formulaText() const
+{
+    const QVariant value = m_data.FormulaValue(*this);
+    if (m_displayMask.isEmpty() || !value.isValid() || value.isNull())
+        return variantText(value);
+    if (isNumber(value))
+        return formatFloat(m_displayMask, value.toDouble());
+    return formatMaskText(m_displayMask, variantText(value));
+}
+
+}  // namespace rl

@@ -1,0 +1,242 @@
+// Float-format masks.
+
+#include "engine/RLTextFormat.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace rl {
+
+namespace {
+
+// A mask section split into its parts. Digit placeholders are kept in place
+// in `pattern` so that literals between them print where they stand.
+struct Section {
+    QString pattern;  // the section without quotes; quoted text marked literal
+    QList<bool> literal;  // per character of pattern: printed as it stands
+    int integerPlaces = 0;
+    int requiredIntegerDigits = 0;
+    int decimalPlaces = 0;
+    int requiredDecimals = 0;
+    bool grouping = false;
+    qsizetype exponentAt = -1;  // index of the "E" in pattern
+    int exponentDigits = 0;
+    bool exponentAlwaysSigned = false;
+};
+
+QStringList splitSections(const QString& mask)
+{
+    QStringList sections{QString()};
+    QChar quote;
+    for (const QChar c : mask) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == u'"' || c == u'\'') {
+            quote = c;
+        } else if (c == u';') {
+            sections.append(QString());
+            continue;
+        }
+        sections.last().append(c);
+    }
+    return sections;
+}
+
+bool isPlaceholder(QChar c)
+{
+    return c == u'0' || c == u'#';
+}
+
+void readExponent(Section& s, qsizetype at)
+{
+    s.exponentAt = at;
+    s.exponentAlwaysSigned = s.pattern.at(at + 1) == u'+';
+    for (qsizetype i = at + 2; i < s.pattern.size() && s.pattern.at(i) == u'0' && !s.literal.at(i); ++i)
+        ++s.exponentDigits;
+}
+
+Section parseSection(const QString& text)
+{
+    Section s;
+    QChar quote;
+    for (const QChar c : text) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            else
+                s.pattern.append(c), s.literal.append(true);
+        } else if (c == u'"' || c == u'\'') {
+            quote = c;
+        } else {
+            s.pattern.append(c);
+            s.literal.append(false);
+        }
+    }
+    bool afterPoint = false;
+    bool zeroSeen = false;
+    for (qsizetype i = 0; i < s.pattern.size(); ++i) {
+        const QChar c = s.pattern.at(i);
+        if (s.literal.at(i))
+            continue;
+        if ((c == u'E' || c == u'e') && i + 1 < s.pattern.size()
+            && (s.pattern.at(i + 1) == u'+' || s.pattern.at(i + 1) == u'-')) {
+            readExponent(s, i);
+            break;
+        }
+        if (c == u'.' && !afterPoint) {
+            afterPoint = true;
+        } else if (c == u',' && !afterPoint) {
+            s.grouping = true;
+        } else if (isPlaceholder(c) && afterPoint) {
+            ++s.decimalPlaces;
+            if (c == u'0')
+                s.requiredDecimals = s.decimalPlaces;
+        } else if (isPlaceholder(c)) {
+            ++s.integerPlaces;
+            zeroSeen = zeroSeen || c == u'0';
+            if (zeroSeen)
+                ++s.requiredIntegerDigits;
+        }
+    }
+    return s;
+}
+
+// The digits of |value| with `decimals` decimals, rounded half away from
+// zero, split at the decimal point.
+std::pair<QString, QString> fixedDigits(double value, int decimals)
+{
+    const QString text = QString::number(std::abs(value), 'f', decimals);
+    const qsizetype point = text.indexOf(u'.');
+    if (point < 0)
+        return {text, QString()};
+    return {text.left(point), text.mid(point + 1)};
+}
+
+class Writer {
+public:
+    Writer(const Section& s, const QLocale& locale) : m_s(s), m_locale(locale) {}
+
+    QString write(double value)
+    {
+        int exponent = 0;
+        if (m_s.exponentAt >= 0 && value != 0) {
+            const int integerDigits = std::max(1, m_s.integerPlaces);
+            exponent = static_cast<int>(std::floor(std::log10(std::abs(value)))) + 1 - integerDigits;
+            value /= std::pow(10.0, exponent);
+            if (fixedDigits(value, m_s.decimalPlaces).first.size() > integerDigits) {
+                value /= 10;
+                ++exponent;
+            }
+        }
+        auto [integer, fraction] = fixedDigits(value, m_s.decimalPlaces);
+        while (fraction.size() > m_s.requiredDecimals && fraction.endsWith(u'0'))
+            fraction.chop(1);
+        if (integer == u"0"_s)
+            integer.clear();
+        while (integer.size() < m_s.requiredIntegerDigits)
+            integer.prepend(u'0');
+        m_integer = integer;
+        m_fraction = fraction;
+        return place(exponent);
+    }
+
+    // Whether every digit written was 0: the value rounded to zero.
+    bool roundedToZero() const { return allZero(m_integer) && allZero(m_fraction); }
+
+private:
+    static bool allZero(const QString& digits)
+    {
+        return std::ranges::all_of(digits, [](QChar c) { return c == u'0'; });
+    }
+
+    QString place(int exponent)
+    {
+        QString out;
+        int integerPlace = 0;
+        int decimalPlace = 0;
+        bool afterPoint = false;
+        const qsizetype end = m_s.exponentAt >= 0 ? m_s.exponentAt : m_s.pattern.size();
+        for (qsizetype i = 0; i < end; ++i) {
+            const QChar c = m_s.pattern.at(i);
+            if (m_s.literal.at(i)) {
+                out.append(c);
+            } else if (c == u'.' && !afterPoint) {
+                afterPoint = true;
+                if (!m_fraction.isEmpty())
+                    out.append(m_locale.decimalPoint());
+            } else if (isPlaceholder(c) && afterPoint) {
+                if (decimalPlace < m_fraction.size())
+                    out.append(m_fraction.at(decimalPlace));
+                ++decimalPlace;
+            } else if (isPlaceholder(c)) {
+                appendIntegerDigits(out, integerPlace++);
+            } else if (c != u',') {
+                out.append(c);
+            }
+        }
+        if (m_s.exponentAt >= 0)
+            out += exponentText(exponent);
+        return out;
+    }
+
+    // Placeholders take the integer digits from the right; the first one also
+    // takes every digit that has no placeholder of its own.
+    void appendIntegerDigits(QString& out, int place)
+    {
+        const qsizetype offset = m_integer.size() - m_s.integerPlaces;
+        const qsizetype from = place == 0 ? 0 : place + offset;
+        const qsizetype to = place + offset + 1;
+        for (qsizetype d = std::max<qsizetype>(from, 0); d < to; ++d) {
+            out.append(m_integer.at(d));
+            const qsizetype remaining = m_integer.size() - d - 1;
+            if (m_s.grouping && remaining > 0 && remaining % 3 == 0)
+                out.append(m_locale.groupSeparator());
+        }
+    }
+
+    QString exponentText(int exponent) const
+    {
+        QString digits = QString::number(std::abs(exponent));
+        while (digits.size() < m_s.exponentDigits)
+            digits.prepend(u'0');
+        QString sign;
+        if (exponent < 0)
+            sign = u"-"_s;
+        else if (m_s.exponentAlwaysSigned)
+            sign = u"+"_s;
+        return m_s.pattern.at(m_s.exponentAt) + sign + digits;
+    }
+
+    const Section& m_s;
+    const QLocale& m_locale;
+    QString m_integer;
+    QString m_fraction;
+};
+
+}  // namespace
+
+QString formatFloat(const QString& mask, double value, const QLocale& locale)
+{
+    if (!std::isfinite(value))
+        return QString::number(value);
+    const QStringList sections = splitSections(mask);
+    const Section positive = parseSection(sections.at(0));
+    Writer writer(positive, locale);
+    const QString positiveText = writer.write(value);
+    const bool roundsToZero = writer.roundedToZero();
+    if (roundsToZero && sections.size() > 2 && !sections.at(2).isEmpty())
+        return Writer(parseSection(sections.at(2)), locale).write(0);
+    if (value < 0 && !roundsToZero) {
+        if (sections.size() > 1 && !sections.at(1).isEmpty())
+            return Writer(parseSection(sections.at(1)), locale).write(value);
+        return u'-' + positiveText;
+    }
+    return positiveText;
+}
+
+}  // namespace rl

@@ -1,0 +1,64 @@
+#include "engine/RLLabel.h"
+
+#include "engine/RLBorderExtent.h"
+#include "engine/RLTextCodes.h"
+
+namespace rl {
+
+namespace {
+
+constexpr int kCreatedWidth = 65;
+constexpr int kCreatedHeight = 17;
+
+}  // namespace
+
+TRLCustomLabel::TRLCustomLabel(QObject* owner) : TRLCustomControl(owner)
+{
+    SetAutoSize(true);
+    SetBounds(0, 0, kCreatedWidth, kCreatedHeight);
+}
+
+void TRLCustomLabel::startCaption()
+{
+    refreshCaption();
+    SetBounds(0, 0, kCreatedWidth, kCreatedHeight);
+}
+
+QSize TRLCustomLabel::MeasureSize()
+{
+    if (!AutoSize())
+        return TRLCustomControl::MeasureSize();
+    return addBorderExtent(m_measure.spaced(Font(), Caption()), *Borders(), PrintQuality(), adWidth | adHeight);
+}
+
+void TRLCustomLabel::Render()
+{
+    TRLCustomControl::Render();
+    TRLGraphicSurface& surface = *ParentSurface();
+    NewGroup();
+    const TRLSurfaceFont font = Font();
+    surface.setFont(font);
+    const TRect r = ContentRect();
+    const QString text = Caption();
+    // The text starts half a blank in: its cell is the caption followed by
+    // one blank, and drawing centres the caption in it.
+    const int s = m_measure.blank(font).width() / 2;
+    const QSize extent = m_measure.spaced(font, text);
+    int x = s + r.left;
+    if (Alignment() == taRightJustify)
+        x = s + r.right - extent.width();
+    else if (Alignment() == taCenter)
+        x = s + (r.left + r.right - extent.width()) / 2;
+    int y = r.top;
+    if (Layout() == tlCenter)
+        y = (r.top + r.bottom - extent.height()) / 2;
+    else if (Layout() == tlBottom)
+        y = r.bottom - extent.height();
+    TRLMetaBrush brush = surface.brush();
+    brush.style = mbsClear;
+    surface.setBrush(brush);
+    const std::uint16_t flags = AutoSize() ? tfAutoSize | tfKeepWhole : tfKeepWhole;
+    surface.TextRect(r, x, y, text, metaAlignment(Alignment()), metaLayout(Layout()), flags);
+}
+
+}  // namespace rl

@@ -1,0 +1,43 @@
+#include "engine/RLTextMeasure.h"
+
+#include "platform/RLFontService.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace rl {
+
+const QFont& TRLTextMeasure::font(const TRLSurfaceFont& font)
+{
+    if (!m_font || m_font->name != font.name || m_font->meta != font.meta) {
+        m_font = font;
+        m_platformFont = platform::platformFont(
+            {font.name, font.meta.size, font.meta.style, font.meta.pixelsPerInch});
+        m_blank.reset();
+        m_size.reset();
+    }
+    return m_platformFont;
+}
+
+QSize TRLTextMeasure::spaced(const TRLSurfaceFont& font, const QString& text)
+{
+    const QFont& platformFont = this->font(font);
+    if (!m_size || m_text != text) {
+        m_text = text;
+        const QString spacedText = text + u' ';
+        m_size = QSize(platform::textWidth(platformFont, spacedText),
+                       platform::textHeight(platformFont, spacedText));
+    }
+    return *m_size;
+}
+
+QSize TRLTextMeasure::blank(const TRLSurfaceFont& font)
+{
+    const QFont& platformFont = this->font(font);
+    if (!m_blank) {
+        const QString blank = u" "_s;
+        m_blank = QSize(platform::textWidth(platformFont, blank), platform::textHeight(platformFont, blank));
+    }
+    return *m_blank;
+}
+
+}  // namespace rl
