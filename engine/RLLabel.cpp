@@ -40,8 +40,8 @@ void TRLCustomLabel::Render()
     surface.setFont(font);
     const TRect r = ContentRect();
     const QString text = Caption();
-    // The text starts half a blank in: its cell is the caption followed by
-    // one blank, and drawing centres the caption in it.
+    // The caption was measured with one trailing blank; half of that blank
+    // goes before the text, so the text sits in the middle of its cell.
     const int s = m_measure.blank(font).width() / 2;
     const QSize extent = m_measure.spaced(font, text);
     int x = s + r.left;
