@@ -39,7 +39,7 @@ public:
     void SetAutoExpand(bool value) { m_autoExpand = value; }
 
     // The copy being printed, from 0.
-    int CarbonCopyNo() const { return m_carbonCopyNo; }
+    int CarbonCopyNo() const override { return m_carbonCopyNo; }
     void SetCarbonCopyNo(int value) { m_carbonCopyNo = value; }
 
     TRLControlRoles Roles() const override { return crSite | crBand; }

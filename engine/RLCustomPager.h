@@ -39,7 +39,7 @@ public:
     void SetCurrentRow(int value) { m_currentRow = value; }
     int DetailsOnPage() const { return m_detailsOnPage; }
     // Detail bands with data printed since the preparation began.
-    int DetailCount() const { return m_detailCount; }
+    int DetailCount() const override { return m_detailCount; }
     bool DataBandPrinted() const { return m_dataBandPrinted; }
     bool BreakPending() const { return m_breakPending; }
     void SetBreakPending(bool value) { m_breakPending = value; }

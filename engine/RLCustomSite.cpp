@@ -1,7 +1,9 @@
 #include "engine/RLCustomSite.h"
 
+#include "engine/RLBackground.h"
 #include "engine/RLBorders.h"
-#include "engine/RLColors.h"
+#include "engine/RLDecorations.h"
+#include "engine/RLDegradeEffect.h"
 #include "engine/RLFlagGuard.h"
 #include "engine/RLMargins.h"
 #include "engine/RLPrintSequence.h"
@@ -13,7 +15,9 @@ namespace rl {
 TRLCustomSite::TRLCustomSite(QObject* owner, double marginDefault)
     : TRLCustomControl(owner),
       m_margins(new TRLMargins(this, marginDefault)),
-      m_insideMargins(new TRLMargins(this))
+      m_insideMargins(new TRLMargins(this)),
+      m_background(new TRLBackground(this)),
+      m_degrade(new TRLDegradeEffect(this))
 {
     connect(m_margins, &TRLMargins::changed, this, &TRLCustomSite::ArrangeChildren);
     connect(m_insideMargins, &TRLMargins::changed, this, &TRLCustomSite::ArrangeChildren);
@@ -114,11 +118,8 @@ void TRLCustomSite::TransferSurface()
 
 void TRLCustomSite::DrawDecorations(TRLGraphicSurface& surface, const TRect& rect)
 {
-    NewGroup();
-    if (!Transparent()) {
-        surface.setBrush(TRLMetaBrush{metaColor(Color()), mbsSolid});
-        surface.FillRect(rect);
-    }
+    RenderSiteDecorations(surface, rect, {Color(), Transparent(), m_degrade, m_background, nullptr},
+                          PrintQuality());
     Borders()->Render(surface, shrinkByMargins(rect, m_margins->Pixels()), PrintQuality());
 }
 

@@ -7,6 +7,8 @@
 
 namespace rl {
 
+class TRLBackground;
+class TRLDegradeEffect;
 class TRLMargins;
 
 // A control that holds other controls and records them onto a surface of
@@ -20,6 +22,8 @@ public:
 
     TRLMargins* Margins() const { return m_margins; }
     TRLMargins* InsideMargins() const { return m_insideMargins; }
+    TRLBackground* Background() const { return m_background; }
+    TRLDegradeEffect* Degrade() const { return m_degrade; }
 
     // The area the children are placed in, in the site's own coordinates:
     // the bounds less the margins, the drawn borders and the inside margins.
@@ -40,8 +44,9 @@ public:
     void CloseSurface();
     bool SurfaceOpen() const { return m_surface.isOpen(); }
 
-    // Background colour and borders of the site drawn in rect, in a group of
-    // their own; the borders go around rect less the margins.
+    // Gradient or colour, background picture and borders of the site drawn
+    // in rect, in a group of their own; the borders go around rect less the
+    // margins.
     void DrawDecorations(TRLGraphicSurface& surface, const TRect& rect);
 
 protected:
@@ -61,6 +66,8 @@ private:
 
     TRLMargins* m_margins;  // Qt children
     TRLMargins* m_insideMargins;
+    TRLBackground* m_background;
+    TRLDegradeEffect* m_degrade;
     TRLGraphicSurface m_surface;
     TRect m_printRect;
     bool m_arranging = false;

@@ -27,8 +27,8 @@ public:
     TRLControlRoles Roles() const override { return crSite | crPager | crSkipper; }
     TRLRecordAction RecordAction() const override { return m_recordAction; }
 
-    int RecNo() const { return m_recNo; }
-    int CopyNo() const { return m_copyNo; }
+    int RecNo() const override { return m_recNo; }
+    int CopyNo() const override { return m_copyNo; }
     bool Eof() const { return m_eof; }
     bool RecordMoved() const { return m_recordMoved; }
     void SetRecordMoved(bool value) { m_recordMoved = value; }

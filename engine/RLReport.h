@@ -76,13 +76,13 @@ public:
     // Pages stored by this chain so far (counted on the master).
     int PageCount() const { return MasterReport()->m_pageCount; }
     // The number of the page being composed.
-    int PageNumber() const;
+    int PageNumber() const override;
     QDateTime ReportDateTime() const { return m_reportDateTime; }
     // What system information shows, answered for the first report of the
     // chain.
-    QDateTime StartDateTime() const { return MasterReport()->m_reportDateTime; }
-    bool ChainFinishing() const { return MasterReport()->m_state == rsFinishing; }
-    QString ReportTitle() const { return MasterReport()->m_title; }
+    QDateTime StartDateTime() const override { return MasterReport()->m_reportDateTime; }
+    bool ChainFinishing() const override { return MasterReport()->m_state == rsFinishing; }
+    QString ReportTitle() const override { return MasterReport()->m_title; }
     const TRLPrinterMetrics& PrinterMetrics() const { return m_printerMetrics; }
     TfrmRLFeedBack* ProgressWindow() const;
 

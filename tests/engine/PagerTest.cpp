@@ -1,5 +1,6 @@
 #include "ReportTestSupport.h"
 
+#include "engine/RLBorders.h"
 #include "engine/RLDetailGrid.h"
 
 #include <gtest/gtest.h>
@@ -184,10 +185,21 @@ TEST(Pager, SplitBandBreaksAboveAKeepWholeText)
     new TextMarker(&tall, u"A"_s, 0, 100);
     new TextMarker(&tall, u"B"_s, 100, 50);  // crosses row 120
     new TextMarker(&tall, u"C"_s, 200, 50);
+    tall.Borders()->SetSides(sdAll);
     layout.needRecords(1);
     ASSERT_TRUE(layout.report.Prepare());
     EXPECT_EQ(test::textRows(*layout.report.Pages()),
               (QStringList{u"0:title@38"_s, u"0:A@965"_s, u"1:B@38"_s, u"1:C@138"_s}));
+
+    // The rest's frame is drawn for the whole band, shifted up by the part
+    // already printed and clipped to the slice, so the lines join up.
+    TRLPageLock second = layout.report.Pages()->GetPage(1);
+    std::vector<std::pair<TRLObjectType, TRect>> objects;
+    for (int i = 0; i < second->objectCount(); ++i)
+        objects.emplace_back(second->object(i).typeCode(), second->object(i).bounds());
+    ASSERT_GE(objects.size(), 2u);
+    EXPECT_EQ(objects[0], std::make_pair(otSetClipRect, TRect{38, 38, 756, 238}));
+    EXPECT_EQ(objects[1].second, (TRect{38, -62, 39, 238}));  // the left line
 }
 
 TEST(Pager, IntegralBandMovesWholeToTheNextPage)
