@@ -1,0 +1,128 @@
+#pragma once
+
+#include "pages/RLGraphicStorage.h"
+
+#include <QAbstractScrollArea>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+
+class QMenu;
+
+namespace rl {
+
+class TRLPreviewBox;
+
+// Where the last successful text search stopped.
+struct TRLSearchMatch {
+    int storeIndex = -1;
+    int objectIndex = 0;
+    bool found = false;
+};
+
+// The on-screen view of a page store: one or three page boxes side by side
+// in a scrolling area, at a zoom in percent. The view keeps no page images;
+// each box fetches its page from the store whenever it paints.
+//
+// The "outer size" the layout and the zoom fitting work with is the area
+// inside the scroll bars. The vertical bar is always there so that fitting a
+// page's width does not change the width it was fitted to.
+class TRLPreview : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    explicit TRLPreview(QWidget* parent = nullptr);
+    ~TRLPreview() override;
+
+    // Fired at the end of every layout.
+    std::function<void(QObject* sender)> OnChangeView;
+
+    void ShowStore(TRLGraphicStorage* store);
+    TRLGraphicStorage* Store() const { return m_store; }
+    // The page at the store index, with the store's lock held while it is used.
+    TRLPageLock pageAt(int index) const;
+
+    int CurrentIndex() const { return m_currentIndex; }
+    int PageNumber() const;
+    void GoToIndex(int index);
+    void GoToPageNumber(int number);
+    void GoFirst();
+    void GoPrior();
+    void GoNext();
+    void GoLast();
+
+    double Zoom() const { return m_zoom; }
+    void SetZoom(double zoom);
+    void FitPageWidth();
+    void FitWholePage();
+    void FitSeveralPages();
+    int BoxesShown() const { return m_boxesShown; }
+    TRLPreviewBox& Box(int position) const { return *m_boxes.at(static_cast<std::size_t>(position)); }
+
+    void ScrollToTop();
+    void ScrollToBottom();
+    void ScrollToLeft();
+    void ScrollToRight();
+    void ScrollLineUp();
+    void ScrollLineDown();
+    void ScrollLineLeft();
+    void ScrollLineRight();
+    void ScrollScreenUp();
+    void ScrollScreenDown();
+    void ScrollScreenLeft();
+    void ScrollScreenRight();
+
+    bool Pointing() const { return m_pointing; }
+    void SetPointing(bool on);
+    bool ActiveLook() const { return m_activeLook; }
+    void SetActiveLook(bool on);
+
+    // Looks for text inside one text object at a time, from the first page
+    // shown towards the end (or the start), continuing behind the last match.
+    bool SearchText(const QString& text, bool backward, bool matchCase);
+    const TRLSearchMatch& LastMatch() const { return m_lastMatch; }
+
+    // The store's paper size as the page stands, in page pixels.
+    QSize orientedPageSize() const;
+    // Double click on a box: go to its page and toggle one and three boxes.
+    void BoxDoubleClicked(int position);
+    // The context menu of the boxes, opened for one of them.
+    void ShowContextMenu(TRLPreviewBox& box, QPoint globalPos);
+    QMenu& ContextMenu() const { return *m_menu; }
+    // A click on the view or one of its boxes, as if it had taken the focus.
+    void NotifyEnter();
+
+signals:
+    void entered();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void createContextMenu();
+    void SetBoxesShown(int count);
+    void Layout();
+    QSize boxSize(int position) const;
+    void placeBoxes();
+    bool searchPage(int page, const QString& text, int step, bool matchCase);
+    void forgetSelections();
+    void scrollBy(QScrollBar* bar, int delta);
+
+    QPointer<TRLGraphicStorage> m_store;
+    int m_currentIndex = -1;
+    double m_zoom = 100.0;
+    std::array<TRLPreviewBox*, 3> m_boxes{};  // Qt children of the viewport
+    int m_boxesShown = 1;
+    bool m_pointing = false;
+    bool m_activeLook = false;
+    TRLSearchMatch m_lastMatch;
+    QSize m_lastSize;
+    QSize m_rowSize;
+    QMenu* m_menu = nullptr;  // Qt child
+    TRLPreviewBox* m_menuBox = nullptr;
+};
+
+}  // namespace rl

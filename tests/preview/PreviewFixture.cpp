@@ -1,0 +1,45 @@
+#include "PreviewFixture.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace rl::test {
+
+TRect textBounds(int index)
+{
+    return {20, 20 + index * 30, 220, 40 + index * 30};
+}
+
+StoreFixture::StoreFixture(const QList<PageSpec>& pages) : m_store(new TRLGraphicStorage(m_owner.get()))
+{
+    for (const PageSpec& spec : pages) {
+        auto page = std::make_unique<TRLGraphicSurface>();
+        page->setWidth(spec.width);
+        page->setHeight(spec.height);
+        for (int i = 0; i < spec.texts.size(); ++i) {
+            const TRect bounds = textBounds(i);
+            page->TextRect(bounds, bounds.left, bounds.top, spec.texts[i], mtaLeft, mtlTop, 0);
+        }
+        m_store->AddPage(std::move(page));
+    }
+    m_store->setFirstPageNumber(1);
+    m_store->setLastPageNumber(static_cast<int>(pages.size()));
+    m_store->setOrientation(1);
+    m_store->setPaperWidth(210);
+    m_store->setPaperHeight(297);
+}
+
+namespace {
+
+QList<PageSpec> numberedPages(int count)
+{
+    QList<PageSpec> pages;
+    for (int i = 1; i <= count; ++i)
+        pages.append({794, 1123, {u"page %1"_s.arg(i)}});
+    return pages;
+}
+
+}  // namespace
+
+StoreFixture::StoreFixture(int pageCount) : StoreFixture(numberedPages(pageCount)) {}
+
+}  // namespace rl::test

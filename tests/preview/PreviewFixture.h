@@ -1,0 +1,38 @@
+#pragma once
+
+#include "pages/RLGraphicStorage.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+namespace rl::test {
+
+// One page of a test store: its size and the texts it holds, one text
+// object each, in a row from the top-left corner.
+struct PageSpec {
+    int width = 794;
+    int height = 1123;
+    QStringList texts;
+};
+
+// A page store built in code, owned by the fixture (so that it outlives the
+// views that hold it): A4 portrait paper, first page number 1.
+class StoreFixture {
+public:
+    explicit StoreFixture(const QList<PageSpec>& pages);
+    // Pages of the default size, each with the text "page N".
+    explicit StoreFixture(int pageCount);
+
+    TRLGraphicStorage* store() const { return m_store; }
+
+private:
+    std::unique_ptr<QObject> m_owner = std::make_unique<QObject>();
+    TRLGraphicStorage* m_store;  // Qt child of m_owner
+};
+
+// The bounds of the index-th text on a page made from a PageSpec.
+TRect textBounds(int index);
+
+}  // namespace rl::test
