@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/RLTypes.h"
+#include "preview/RLPreview.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -18,7 +19,6 @@ class QToolButton;
 namespace rl {
 
 class TRLGraphicStorage;
-class TRLPreview;
 class TfrmRLFindDialog;
 
 // The preview window: a toolbar over one view of the pages, or two views one

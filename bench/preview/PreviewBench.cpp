@@ -37,6 +37,7 @@ std::unique_ptr<TRLGraphicSurface> notePage(int number)
 
 // Next page of a 200-page store, painted at 100 %: the page is read back
 // from the store's temporary file (it left the small cache long ago).
+// The box is painted into a pixmap (grab) so that the painting surely runs.
 void nextPagePainted(benchmark::State& state)
 {
     QObject owner;
@@ -54,7 +55,8 @@ void nextPagePainted(benchmark::State& state)
             view.GoFirst();
         else
             view.GoNext();
-        view.Box(0).repaint();
+        QPixmap painted = view.Box(0).grab();
+        benchmark::DoNotOptimize(painted);
     }
 }
 BENCHMARK(nextPagePainted)->Unit(benchmark::kMillisecond);
