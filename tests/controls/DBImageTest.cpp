@@ -34,8 +34,9 @@ protected:
         print(image);
         const auto images = objectsOf<TRLImageObject>(report.surface);
         EXPECT_EQ(images.size(), 1u);
+        const TRect bounds = images.empty() ? TRect{} : images[0]->bounds();
         report.surface.Clear();
-        return images.empty() ? TRect{} : images[0]->bounds();
+        return bounds;
     }
     test::MemoryTable table;
     platform::TDataSource source;
