@@ -1,6 +1,9 @@
 #include "app/TelaPrincipal.h"
 
+#include "app/ConsignmentNote.h"
 #include "common/RLError.h"
+#include "engine/RLLabel.h"
+#include "engine/RLReport.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -16,7 +19,10 @@ TForm1::TForm1(const QString& databaseFolder, StartUpActions actions, QWidget* p
     setWindowTitle(u"Form1"_s);
     setGeometry(-4, -4, 1280, 964);
     m_fields = createShopTables(*this, databaseFolder);
+    RLReport1 = &createConsignmentNote(*this);
+    createOutputComponents();
     findComponents();
+    connectNoteHandlers();
     openShopTables(*this);
 }
 
@@ -43,7 +49,12 @@ void TForm1::findComponents()
     DSVendedores = source(u"DSVendedores"_s);
     ClientesCGC = persistentField(u"ClientesCGC"_s);
     ClientesCPF = persistentField(u"ClientesCPF"_s);
+    RLLabel12 = findChild<TRLLabel*>(u"RLLabel12"_s, Qt::FindDirectChildrenOnly);
 }
+
+// The output filters and the preview settings register themselves for the
+// whole process; their classes are still to come.
+void TForm1::createOutputComponents() {}
 
 platform::TTableField* TForm1::persistentField(const QString& componentName) const
 {
@@ -71,15 +82,22 @@ void TForm1::lookUpOrder()
         m_orderNumber = m_actions.inputBox(u"Consignação"_s, u"Informe o Numero:"_s, QString());
     if (m_orderNumber.isEmpty())
         return;
-    // Whole value, case-sensitive: the number is used exactly as typed.
-    if (Pedidos->locate(u"CODIGO"_s, m_orderNumber))
+    if (LocateOrder(m_orderNumber))
         previewOrder();
     else
         m_actions.showMessage(u"Pedido Não Encontrado!"_s);
 }
 
-// The place where RLReport1's Preview shows the located order's note, once
-// the note's layout is on the form; until then a found order ends the run.
-void TForm1::previewOrder() {}
+bool TForm1::LocateOrder(const QString& orderNumber)
+{
+    return Pedidos->locate(u"CODIGO"_s, orderNumber);
+}
+
+// Prepares the note with the progress window and shows it modally; a failed
+// or cancelled preparation has already been reported by the report.
+void TForm1::previewOrder()
+{
+    RLReport1->Preview();
+}
 
 }  // namespace rl::app

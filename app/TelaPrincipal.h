@@ -5,11 +5,16 @@
 
 #include <QWidget>
 
+namespace rl {
+class TRLLabel;
+class TRLReport;
+}  // namespace rl
+
 namespace rl::app {
 
 // The main form: it owns everything one run needs (the shop tables with
-// their data sources and persistent fields) and does the whole job in
-// FormCreate. It is a container only and is never shown.
+// their data sources and persistent fields, the consignment note) and does
+// the whole job in FormCreate. It is a container only and is never shown.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -23,6 +28,10 @@ public:
     // the order, preview its note or say it was not found, then ask the
     // application to end, whatever happened.
     void FormCreate();
+
+    // Positions Pedidos on the order with this number, taken exactly as given
+    // (whole value, case-sensitive); false when there is none.
+    bool LocateOrder(const QString& orderNumber);
 
     // The order number of this run, exactly as given.
     const QString& orderNumber() const { return m_orderNumber; }
@@ -52,7 +61,22 @@ public:
     platform::TTableField* ClientesCGC = nullptr;
     platform::TTableField* ClientesCPF = nullptr;
 
+    // The consignment note, and the label its header handler fills.
+    TRLReport* RLReport1 = nullptr;
+    TRLLabel* RLLabel12 = nullptr;
+    // The PDF filter RLPDFFilter1, the Excel filter RLXLSFilter1 and the
+    // preview settings RLPreviewSetup1 join the form in createOutputComponents.
+
+    // The note's handlers: the customer's document number, and quantities
+    // and values in the user's regional format.
+    void RLBand1BeforePrint(QObject* sender, bool& printIt);
+    void RLDBText20BeforePrint(QObject* sender, QString& text, bool& printIt);
+    void RLDBText21BeforePrint(QObject* sender, QString& text, bool& printIt);
+    void RLDBText22BeforePrint(QObject* sender, QString& text, bool& printIt);
+
 private:
+    void createOutputComponents();
+    void connectNoteHandlers();
     void findComponents();
     void lookUpOrder();
     void previewOrder();

@@ -1,0 +1,78 @@
+#include "app/NoteExport.h"
+
+#include "app/NotePageFiles.h"
+#include "app/TelaPrincipal.h"
+#include "engine/RLReport.h"
+#include "engine/RLReportHooks.h"
+
+#include <QFileInfo>
+
+#include <functional>
+#include <utility>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace rl::app {
+
+namespace {
+
+// Takes the preparation's error message instead of showing it, for as long
+// as it lives.
+class PreparationMessage {
+public:
+    PreparationMessage() : m_previous(std::exchange(reportHooks().showMessage, nullptr))
+    {
+        reportHooks().showMessage = [this](const QString& text) { m_text = text; };
+    }
+    ~PreparationMessage() { reportHooks().showMessage = std::move(m_previous); }
+    PreparationMessage(const PreparationMessage&) = delete;
+    PreparationMessage& operator=(const PreparationMessage&) = delete;
+
+    const QString& text() const { return m_text; }
+
+private:
+    std::function<void(const QString&)> m_previous;
+    QString m_text;
+};
+
+void prepareSilently(TRLReport& report)
+{
+    report.SetShowProgress(false);
+    PreparationMessage message;
+    if (!report.Prepare())
+        throw RLError(message.text().isEmpty() ? u"The note was not prepared"_s : message.text());
+}
+
+void writeNote(TRLGraphicStorage& pages, ExportFormat format, const QString& output)
+{
+    switch (format) {
+    case ExportFormat::ReportFile: return saveReportFile(pages, output);
+    case ExportFormat::PngPages: return savePngPages(pages, output);
+    }
+}
+
+}  // namespace
+
+ExportFormat exportFormatOf(const QString& output)
+{
+    const QString suffix = QFileInfo(output).suffix().toLower();
+    if (suffix == u"rpf")
+        return ExportFormat::ReportFile;
+    if (suffix == u"png")
+        return ExportFormat::PngPages;
+    // The PDF and Excel filters are not part of the program yet.
+    if (suffix == u"pdf" || suffix == u"xls")
+        throw RLError(u"Format not available: .%1 (%2)"_s.arg(suffix, output));
+    throw RLError(u"Unknown output format: %1 (use .rpf, .png, .pdf or .xls)"_s.arg(output));
+}
+
+void exportNote(TForm1& form, const QString& orderNumber, const QString& output)
+{
+    const ExportFormat format = exportFormatOf(output);
+    if (!form.LocateOrder(orderNumber))
+        throw OrderNotFound(u"Pedido Não Encontrado!"_s);
+    prepareSilently(*form.RLReport1);
+    writeNote(*form.RLReport1->Pages(), format, output);
+}
+
+}  // namespace rl::app

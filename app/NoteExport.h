@@ -1,0 +1,30 @@
+#pragma once
+
+#include "common/RLError.h"
+
+#include <QString>
+
+namespace rl::app {
+
+class TForm1;
+
+// The order asked for is not in the order table.
+class OrderNotFound : public RLError {
+public:
+    using RLError::RLError;
+};
+
+enum class ExportFormat { ReportFile, PngPages };
+
+// The format named by the output's extension, in any letter case. Raises
+// RLError for an extension the export does not know, and "Format not
+// available" for ".pdf" and ".xls".
+ExportFormat exportFormatOf(const QString& output);
+
+// Locates the order (its number taken exactly as given), prepares its note
+// without progress or message windows and writes it to output in the format
+// its extension names. Raises OrderNotFound, or RLError with the
+// preparation's or the writer's message; output is then left untouched.
+void exportNote(TForm1& form, const QString& orderNumber, const QString& output);
+
+}  // namespace rl::app

@@ -1,0 +1,87 @@
+#include "app/NotePageFiles.h"
+
+#include "common/RLError.h"
+#include "pages/RLGraphicStorage.h"
+#include "pages/RLMetaVCL.h"
+#include "platform/RLCanvas.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QSaveFile>
+
+#include <memory>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace rl::app {
+
+namespace {
+
+// 96 dots per inch, as the page pixels are.
+constexpr int kDotsPerMeter = 3780;
+
+std::unique_ptr<QSaveFile> openOutput(const QString& fileName)
+{
+    auto file = std::make_unique<QSaveFile>(fileName);
+    if (!file->open(QIODevice::WriteOnly))
+        throw RLError(u"Cannot write %1: %2"_s.arg(fileName, file->errorString()));
+    return file;
+}
+
+void commit(QSaveFile& file)
+{
+    if (!file.commit())
+        throw RLError(u"Cannot write %1: %2"_s.arg(file.fileName(), file.errorString()));
+}
+
+QImage pageImage(TRLGraphicSurface& page)
+{
+    QImage image(page.width(), page.height(), QImage::Format_RGB32);
+    if (image.isNull())
+        throw RLError(u"A page of %1 x %2 pixels cannot be drawn"_s.arg(page.width()).arg(page.height()));
+    image.setDotsPerMeterX(kDotsPerMeter);
+    image.setDotsPerMeterY(kDotsPerMeter);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    platform::Canvas canvas(painter);
+    PaintTo(page, canvas, image.rect());
+    return image;
+}
+
+}  // namespace
+
+void saveReportFile(TRLGraphicStorage& pages, const QString& output)
+{
+    const std::unique_ptr<QSaveFile> file = openOutput(output);
+    pages.SaveToStream(*file);
+    commit(*file);
+}
+
+void savePngPages(TRLGraphicStorage& pages, const QString& output)
+{
+    // Every page is written before any is committed.
+    std::vector<std::unique_ptr<QSaveFile>> files;
+    for (int i = 0; i < pages.PageCount(); ++i) {
+        TRLPageLock page = pages.GetPage(i);
+        if (!page)
+            throw RLError(u"Page %1 of the note cannot be read"_s.arg(i + 1));
+        files.push_back(openOutput(pngPageName(output, i + 1)));
+        if (!pageImage(*page).save(files.back().get(), "PNG"))
+            throw RLError(u"Cannot write %1: %2"_s.arg(files.back()->fileName(), files.back()->errorString()));
+    }
+    for (const auto& file : files)
+        commit(*file);
+}
+
+QString pngPageName(const QString& output, int pageNumber)
+{
+    const QFileInfo info(output);
+    const QString suffix = info.suffix();
+    const QString base = suffix.isEmpty() ? output : output.chopped(suffix.size() + 1);
+    const QString number = u"-"_s + QString::number(pageNumber);
+    return suffix.isEmpty() ? base + number : base + number + u'.' + suffix;
+}
+
+}  // namespace rl::app

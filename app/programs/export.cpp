@@ -1,0 +1,17 @@
+#include "app/ExportCommand.h"
+
+#include <QApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    // For servers and scripts: never a window, and no display needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return rl::app::runExportCommand(QCoreApplication::arguments(), out, err);
+}

@@ -1,0 +1,153 @@
+#include "NoteFixture.h"
+
+#include "app/ExportCommand.h"
+#include "app/NotePageFiles.h"
+#include "pages/RLByteStream.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTextStream>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace rl::test {
+
+namespace {
+
+struct Outcome {
+    int status;
+    QString out;
+    QString err;
+};
+
+// The export command run in this process, program name first.
+Outcome runExport(const QStringList& arguments)
+{
+    Outcome outcome;
+    QTextStream out(&outcome.out);
+    QTextStream err(&outcome.err);
+    outcome.status = app::runExportCommand(QStringList{u"impressao-pedido-export"_s} + arguments, out, err);
+    return outcome;
+}
+
+// The number of pages a report file holds.
+int reportFilePages(const QString& fileName)
+{
+    QFile file(fileName);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << fileName.toStdString();
+    const QByteArray bytes = file.readAll();
+    const QByteArray signature("RLGraphicStorage3\x1A");
+    EXPECT_TRUE(bytes.startsWith(signature));
+    TRLByteReader in(QByteArrayView(bytes).sliced(signature.size()));
+    for (int macros = in.readInt32(); macros > 0; --macros)
+        in.readString();
+    return in.readInt32();
+}
+
+class ExportCommand : public NoteTest {
+protected:
+    QString output(const QString& name) const { return m_out.filePath(name); }
+    QStringList written() const { return QDir(m_out.path()).entryList(QDir::Files, QDir::Name); }
+
+private:
+    QTemporaryDir m_out;
+};
+
+}  // namespace
+
+TEST_F(ExportCommand, WritesTheReportFile)
+{
+    const Outcome two = runExport({u"--data"_s, demoPath(), u"151"_s, output(u"note.rpf"_s)});
+    EXPECT_EQ(two.status, app::exportWritten) << two.err.toStdString();
+    EXPECT_TRUE(two.err.isEmpty());
+    EXPECT_EQ(reportFilePages(output(u"note.rpf"_s)), 2);
+
+    // An existing file is replaced; nothing else is left beside it.
+    const Outcome one = runExport({u"--data"_s, demoPath(), u"123"_s, output(u"note.rpf"_s)});
+    EXPECT_EQ(one.status, app::exportWritten);
+    EXPECT_EQ(reportFilePages(output(u"note.rpf"_s)), 1);
+    EXPECT_EQ(written(), QStringList{u"note.rpf"_s});
+}
+
+// One PNG per page at 96 dots per inch, numbered even for a single page.
+TEST_F(ExportCommand, WritesOnePngPerPage)
+{
+    const struct {
+        QString order;
+        QStringList files;
+    } cases[] = {{u"123"_s, {u"a-1.png"_s}}, {u"145"_s, {u"b-1.png"_s, u"b-2.png"_s}}};
+    for (const auto& c : cases) {
+        const QString target = output(c.files.front().left(1) + u".png"_s);
+        const Outcome outcome = runExport({u"--data"_s, demoPath(), c.order, target});
+        EXPECT_EQ(outcome.status, app::exportWritten) << outcome.err.toStdString();
+        for (const QString& name : c.files) {
+            const QImage page(output(name));
+            ASSERT_FALSE(page.isNull()) << name.toStdString();
+            EXPECT_EQ(page.size(), QSize(794, 1123));
+            EXPECT_EQ(page.dotsPerMeterX(), 3780);
+            // The letterhead's frame under the customer's name, on every page;
+            // the margin stays white.
+            EXPECT_EQ(page.pixel(kBandLeft, kHeaderTop + 13) & 0xFFFFFF, 0x000000u) << name.toStdString();
+            EXPECT_EQ(page.pixel(10, 10) & 0xFFFFFF, 0xFFFFFFu);
+        }
+    }
+    EXPECT_EQ(written(), (QStringList{u"a-1.png"_s, u"b-1.png"_s, u"b-2.png"_s}));
+}
+
+TEST(PngPageName, NumberGoesBeforeTheExtension)
+{
+    EXPECT_EQ(app::pngPageName(u"/tmp/note.png"_s, 1), u"/tmp/note-1.png"_s);
+    EXPECT_EQ(app::pngPageName(u"out.v2.PNG"_s, 12), u"out.v2-12.PNG"_s);
+    EXPECT_EQ(app::pngPageName(u"dir.x/note"_s, 3), u"dir.x/note-3"_s);
+}
+
+TEST_F(ExportCommand, MissingOrderExitsWithTwoAndWritesNothing)
+{
+    QFile existing(output(u"kept.rpf"_s));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("earlier");
+    existing.close();
+    for (const QString& order : {u"999999"_s, u" 123"_s, u"a1"_s, QString()}) {
+        const Outcome outcome = runExport({u"--data"_s, demoPath(), order, output(u"kept.rpf"_s)});
+        EXPECT_EQ(outcome.status, app::exportOrderNotFound) << '"' << order.toStdString() << '"';
+        EXPECT_EQ(outcome.err, u"Pedido Não Encontrado!\n"_s);
+    }
+    ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(existing.readAll(), "earlier");
+    EXPECT_EQ(written(), QStringList{u"kept.rpf"_s});
+}
+
+TEST_F(ExportCommand, OtherErrorsExitWithOneAndAMessage)
+{
+    const struct {
+        QStringList arguments;
+        QString message;
+    } cases[] = {
+        {{u"--data"_s, demoPath(), u"123"_s, output(u"n.pdf"_s)}, u"Format not available"_s},
+        {{u"--data"_s, demoPath(), u"123"_s, output(u"n.xls"_s)}, u"Format not available"_s},
+        {{u"--data"_s, demoPath(), u"123"_s, output(u"n.txt"_s)}, u"Unknown output format"_s},
+        {{u"--data"_s, demoPath(), u"123"_s, output(u"missing/n.rpf"_s)}, u"missing/n.rpf"_s},
+        {{u"--data"_s, output(u"nowhere"_s), u"123"_s, output(u"n.rpf"_s)}, u"nowhere"_s},
+        {{u"--data"_s, demoPath(), u"123"_s}, u"Expected ORDER and OUTPUT"_s},
+        {{u"--data"_s, demoPath(), u"123"_s, output(u"n.rpf"_s), u"extra"_s}, u"Expected ORDER and OUTPUT"_s},
+        {{u"--colour"_s, u"123"_s, output(u"n.rpf"_s)}, u"colour"_s},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = runExport(c.arguments);
+        EXPECT_EQ(outcome.status, app::exportFailed) << c.arguments.join(u' ').toStdString();
+        EXPECT_TRUE(outcome.err.contains(c.message)) << outcome.err.toStdString();
+    }
+    EXPECT_TRUE(written().isEmpty()) << written().join(u' ').toStdString();
+}
+
+TEST_F(ExportCommand, HelpDescribesTheCommand)
+{
+    const Outcome outcome = runExport({u"--help"_s});
+    EXPECT_EQ(outcome.status, app::exportWritten);
+    for (const QString& part : {u"ORDER"_s, u"OUTPUT"_s, u"--data"_s, u".rpf"_s, u".png"_s, u"Exit status"_s})
+        EXPECT_TRUE(outcome.out.contains(part)) << part.toStdString();
+    EXPECT_TRUE(outcome.err.isEmpty());
+}
+
+}  // namespace rl::test

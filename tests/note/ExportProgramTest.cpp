@@ -1,0 +1,55 @@
+#include "NoteFixture.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace rl::test {
+
+namespace {
+
+// The export program as a script on a server runs it: no display, no
+// platform chosen.
+class ExportProgram : public NoteTest {
+protected:
+    int run(const QStringList& arguments)
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const QString& name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
+            environment.remove(name);
+        process.setProcessEnvironment(environment);
+        process.start(QString::fromUtf8(RL_EXPORT_PROGRAM), arguments);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        err = QString::fromUtf8(process.readAllStandardError());
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+
+    QTemporaryDir out;
+    QString err;
+};
+
+}  // namespace
+
+TEST_F(ExportProgram, RunsWithoutADisplay)
+{
+    const QString note = out.filePath(u"123.rpf"_s);
+    EXPECT_EQ(run({u"--data"_s, demoPath(), u"123"_s, note}), 0) << err.toStdString();
+    EXPECT_GT(QFileInfo(note).size(), 0);
+
+    const QString png = out.filePath(u"151.png"_s);
+    EXPECT_EQ(run({u"--data"_s, demoPath(), u"151"_s, png}), 0) << err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(out.filePath(u"151-2.png"_s)));
+
+    EXPECT_EQ(run({u"--data"_s, demoPath(), u"404"_s, out.filePath(u"404.rpf"_s)}), 2);
+    // Last: the platform may warn about its environment before.
+    EXPECT_TRUE(err.trimmed().endsWith(u"Pedido Não Encontrado!"_s)) << err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(out.filePath(u"404.rpf"_s)));
+
+    EXPECT_EQ(run({u"--data"_s, demoPath(), u"123"_s, out.filePath(u"123.pdf"_s)}), 1);
+    EXPECT_TRUE(err.contains(u"Format not available"_s)) << err.toStdString();
+}
+
+}  // namespace rl::test
