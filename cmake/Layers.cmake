@@ -13,6 +13,10 @@ function(rl_add_layer name dir)
     target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC ${ARGN}
       Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
+    if(RL_FUZZ)
+      # The fuzz build compiles only the layers its targets link.
+      set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL TRUE)
+    endif()
   else()
     # A layer with nothing in it yet still takes its place in the chain.
     add_library(${name} INTERFACE)
