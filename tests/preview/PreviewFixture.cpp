@@ -9,15 +9,15 @@ TRect textBounds(int index)
     return {20, 20 + index * 30, 220, 40 + index * 30};
 }
 
-StoreFixture::StoreFixture(const QList<PageSpec>& pages) : m_store(new TRLGraphicStorage(m_owner.get()))
+StoreFixture::StoreFixture(const QList<PagePlan>& pages) : m_store(new TRLGraphicStorage(m_owner.get()))
 {
-    for (const PageSpec& spec : pages) {
+    for (const PagePlan& plan : pages) {
         auto page = std::make_unique<TRLGraphicSurface>();
-        page->setWidth(spec.width);
-        page->setHeight(spec.height);
-        for (int i = 0; i < spec.texts.size(); ++i) {
+        page->setWidth(plan.width);
+        page->setHeight(plan.height);
+        for (int i = 0; i < plan.texts.size(); ++i) {
             const TRect bounds = textBounds(i);
-            page->TextRect(bounds, bounds.left, bounds.top, spec.texts[i], mtaLeft, mtlTop, 0);
+            page->TextRect(bounds, bounds.left, bounds.top, plan.texts[i], mtaLeft, mtlTop, 0);
         }
         m_store->AddPage(std::move(page));
     }
@@ -30,9 +30,9 @@ StoreFixture::StoreFixture(const QList<PageSpec>& pages) : m_store(new TRLGraphi
 
 namespace {
 
-QList<PageSpec> numberedPages(int count)
+QList<PagePlan> numberedPages(int count)
 {
-    QList<PageSpec> pages;
+    QList<PagePlan> pages;
     for (int i = 1; i <= count; ++i)
         pages.append({794, 1123, {u"page %1"_s.arg(i)}});
     return pages;

@@ -11,7 +11,7 @@ namespace rl::test {
 
 // One page of a test store: its size and the texts it holds, one text
 // object each, in a row from the top-left corner.
-struct PageSpec {
+struct PagePlan {
     int width = 794;
     int height = 1123;
     QStringList texts;
@@ -21,7 +21,7 @@ struct PageSpec {
 // views that hold it): A4 portrait paper, first page number 1.
 class StoreFixture {
 public:
-    explicit StoreFixture(const QList<PageSpec>& pages);
+    explicit StoreFixture(const QList<PagePlan>& pages);
     // Pages of the default size, each with the text "page N".
     explicit StoreFixture(int pageCount);
 
@@ -32,7 +32,7 @@ private:
     TRLGraphicStorage* m_store;  // Qt child of m_owner
 };
 
-// The bounds of the index-th text on a page made from a PageSpec.
+// The bounds of the index-th text on a page made from a PagePlan.
 TRect textBounds(int index);
 
 }  // namespace rl::test
