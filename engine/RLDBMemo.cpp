@@ -7,34 +7,16 @@ TRLCustomDBMemo::TRLCustomDBMemo(QObject* owner) : TRLCustomMultiLine(owner)
     startCaption();
 }
 
-void TRLCustomDBMemo::SetDataSource(platform::TDataSource* value)
-{
-    m_data.SetDataSource(value);
-    refreshCaption();
-}
-
-void TRLCustomDBMemo::SetDataField(const QString& value)
-{
-    m_data.SetDataField(value);
-    refreshCaption();
-}
-
-void TRLCustomDBMemo::SetDataFormula(const QString& value)
-{
-    m_data.SetDataFormula(value);
-    refreshCaption();
-}
-
 QString TRLCustomDBMemo::OwnText() const
 {
     if (!Preparing())
-        return m_data.Placeholder(*this);
-    const platform::TDataSet* dataSet = m_data.ReadyDataSet();
+        return Data().Placeholder(*this);
+    const platform::TDataSet* dataSet = Data().ReadyDataSet();
     if (!dataSet)
         return {};
-    if (const platform::TField* field = m_data.Field(*dataSet, *this))
+    if (const platform::TField* field = Data().Field(*dataSet, *this))
         return field->asString();
-    return variantText(m_data.FormulaValue(*this));
+    return variantText(Data().FormulaValue(*this));
 }
 
 }  // namespace rl

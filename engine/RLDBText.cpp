@@ -28,24 +28,6 @@ TRLCustomDBText::TRLCustomDBText(QObject* owner) : TRLCustomLabel(owner)
     startCaption();
 }
 
-void TRLCustomDBText::SetDataSource(platform::TDataSource* value)
-{
-    m_data.SetDataSource(value);
-    refreshCaption();
-}
-
-void TRLCustomDBText::SetDataField(const QString& value)
-{
-    m_data.SetDataField(value);
-    refreshCaption();
-}
-
-void TRLCustomDBText::SetDataFormula(const QString& value)
-{
-    m_data.SetDataFormula(value);
-    refreshCaption();
-}
-
 void TRLCustomDBText::SetText(const QString& value)
 {
     m_text = value;
@@ -55,7 +37,7 @@ void TRLCustomDBText::SetText(const QString& value)
 QString TRLCustomDBText::OwnText() const
 {
     if (!Preparing())
-        return m_data.Placeholder(*this);
+        return Data().Placeholder(*this);
     const QString value = valueText();
     if (m_text.isEmpty())
         return value;
@@ -67,17 +49,17 @@ QString TRLCustomDBText::OwnText() const
 
 QString TRLCustomDBText::valueText() const
 {
-    const platform::TDataSet* dataSet = m_data.ReadyDataSet();
+    const platform::TDataSet* dataSet = Data().ReadyDataSet();
     if (!dataSet)
         return {};
-    if (const platform::TField* field = m_data.Field(*dataSet, *this))
+    if (const platform::TField* field = Data().Field(*dataSet, *this))
         return field->displayText();
     return formulaText();
 }
 
 QString TRLCustomDBText::formulaText() const
 {
-    const QVariant value = m_data.FormulaValue(*this);
+    const QVariant value = Data().FormulaValue(*this);
     if (m_displayMask.isEmpty() || !value.isValid() || value.isNull())
         return variantText(value);
     if (isNumber(value))

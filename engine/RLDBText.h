@@ -7,17 +7,11 @@ namespace rl {
 
 // The value of a data field or formula in one line, optionally formatted with
 // DisplayMask (formulas only) and set into Text.
-class TRLCustomDBText : public TRLCustomLabel {
+class TRLCustomDBText : public TRLCustomLabel, public TRLDataBoundControl {
     Q_OBJECT
 public:
     explicit TRLCustomDBText(QObject* owner = nullptr);
 
-    platform::TDataSource* DataSource() const { return m_data.DataSource(); }
-    void SetDataSource(platform::TDataSource* value);
-    QString DataField() const { return m_data.DataField(); }
-    void SetDataField(const QString& value);
-    QString DataFormula() const { return m_data.DataFormula(); }
-    void SetDataFormula(const QString& value);
     QString DisplayMask() const { return m_displayMask; }
     void SetDisplayMask(const QString& value) { m_displayMask = value; }
     // A "#" in Text is replaced by the value; without one Text goes before it.
@@ -26,12 +20,12 @@ public:
 
 protected:
     QString OwnText() const override;
+    void DataChanged() override { refreshCaption(); }
 
 private:
     QString valueText() const;
     QString formulaText() const;
 
-    TRLDataBinding m_data;
     QString m_displayMask;
     QString m_text;
 };

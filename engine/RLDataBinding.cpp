@@ -62,6 +62,24 @@ QString TRLDataBinding::Placeholder(const TRLCustomControl& control) const
     return control.Name();
 }
 
+void TRLDataBoundControl::SetDataSource(platform::TDataSource* value)
+{
+    m_data.SetDataSource(value);
+    DataChanged();
+}
+
+void TRLDataBoundControl::SetDataField(const QString& value)
+{
+    m_data.SetDataField(value);
+    DataChanged();
+}
+
+void TRLDataBoundControl::SetDataFormula(const QString& value)
+{
+    m_data.SetDataFormula(value);
+    DataChanged();
+}
+
 QString variantText(const QVariant& value)
 {
     if (!value.isValid() || value.isNull())

@@ -41,6 +41,26 @@ private:
     QString m_dataFormula;
 };
 
+// The data-binding properties of a control that shows a field or formula:
+// every change re-sets the control's caption through DataChanged.
+class TRLDataBoundControl {
+public:
+    platform::TDataSource* DataSource() const { return m_data.DataSource(); }
+    void SetDataSource(platform::TDataSource* value);
+    QString DataField() const { return m_data.DataField(); }
+    void SetDataField(const QString& value);
+    QString DataFormula() const { return m_data.DataFormula(); }
+    void SetDataFormula(const QString& value);
+
+protected:
+    ~TRLDataBoundControl() = default;
+    virtual void DataChanged() = 0;
+    const TRLDataBinding& Data() const { return m_data; }
+
+private:
+    TRLDataBinding m_data;
+};
+
 // A variant as text, numbers in general format with the locale's decimal
 // separator; null and unassigned give an empty text.
 QString variantText(const QVariant& value);
