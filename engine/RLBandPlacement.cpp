@@ -16,7 +16,7 @@ bool TRLCustomPager::requestedBreak(const TRLCustomBand& band)
         m_breakPending = false;
         return true;
     }
-    if (band.PageBreaking() == pbBeforePrint && m_dataBandPrinted)
+    if (band.PageBreaking() == pbBeforePrint && OutermostPager().m_dataBandPrinted)
         return true;
     return type == btDetail && m_maxBands > 0 && m_detailsOnPage >= m_maxBands && !m_completionMode;
 }

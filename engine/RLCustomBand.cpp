@@ -3,7 +3,6 @@
 #include "common/RLConsts.h"
 #include "common/RLError.h"
 #include "engine/RLCustomPager.h"
-#include "engine/RLPrintSequence.h"
 
 #include <algorithm>
 
@@ -92,6 +91,9 @@ void TRLCustomBand::PlaceForPrint()
 
 void TRLCustomBand::Render()
 {
+    // The band's data-aware controls count the record before they print it.
+    if (IsDataBand())
+        NewDetail(*this);
     OpenSurface();
     CloseSurface();
     Pager().BandPrinted(*this);
@@ -99,7 +101,7 @@ void TRLCustomBand::Render()
 
 void TRLCustomBand::PrintContents()
 {
-    PrintPlainControls(*this);
+    PrintControls();
     PrintChildSites();
 }
 

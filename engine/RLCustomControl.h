@@ -164,6 +164,10 @@ public:
     virtual TRLGraphicSurface* Surface() { return nullptr; }
     // A site places its children by Align and Anchors.
     virtual void ArrangeChildren() {}
+    // A band has printed a detail with data, in or near this control: a
+    // data-aware control takes it into account (a running total, a count).
+    // Sites pass the notice on to their children.
+    virtual void NewDetail(const TRLCustomControl& /*band*/) {}
     // A band grows with children that grow.
     virtual bool AutoExpand() const { return false; }
     // A pager is printing blank completion bands.

@@ -4,28 +4,62 @@
 #include "engine/RLCustomPager.h"
 
 #include "engine/RLCustomBand.h"
-#include "engine/RLPrintSequence.h"
 
 #include <algorithm>
 
 namespace rl {
+
+namespace {
+
+template <class Lists>
+void sortByTop(Lists& lists)
+{
+    for (auto& list : lists)
+        std::ranges::stable_sort(list, {}, [](const TRLCustomControl* control) { return control->Top(); });
+}
+
+}  // namespace
+
+TRLCustomPager* TRLCustomPager::EnclosingPager() const
+{
+    return qobject_cast<TRLCustomPager*>(ParentControl());
+}
+
+const TRLCustomPager& TRLCustomPager::OutermostPager() const
+{
+    const TRLCustomPager* pager = this;
+    while (const TRLCustomPager* enclosing = pager->EnclosingPager())
+        pager = enclosing;
+    return *pager;
+}
 
 const std::vector<TRLCustomBand*>& TRLCustomPager::SortedBands(TRLBandType type) const
 {
     return m_sortedBands[static_cast<std::size_t>(type)];
 }
 
+const std::vector<TRLCustomBandSet*>& TRLCustomPager::PrintOrder(TRLBandType type) const
+{
+    return m_printOrder[static_cast<std::size_t>(type)];
+}
+
 void TRLCustomPager::BuildSortedBands()
 {
-    for (std::vector<TRLCustomBand*>& list : m_sortedBands)
-        list.clear();
+    for (std::size_t type = 0; type < m_sortedBands.size(); ++type) {
+        m_sortedBands[type].clear();
+        m_printOrder[type].clear();
+    }
     for (TRLCustomControl* child : Controls()) {
-        if (auto* band = qobject_cast<TRLCustomBand*>(child))
+        if (auto* band = qobject_cast<TRLCustomBand*>(child)) {
             m_sortedBands[static_cast<std::size_t>(band->BandType())].push_back(band);
+            m_printOrder[static_cast<std::size_t>(band->BandType())].push_back(band);
+        } else if (auto* pager = qobject_cast<TRLCustomPager*>(child)) {
+            pager->BuildSortedBands();
+            m_printOrder[static_cast<std::size_t>(pager->Positioning())].push_back(pager);
+        }
     }
-    for (std::vector<TRLCustomBand*>& list : m_sortedBands) {
-        std::ranges::stable_sort(list, {}, [](const TRLCustomBand* band) { return band->Top(); });
-    }
+    sortByTop(m_sortedBands);
+    sortByTop(m_printOrder);
 }
 
 void TRLCustomPager::ResetPager()
@@ -55,10 +89,25 @@ int TRLCustomPager::bandHeights(TRLBandType type, bool alignedToBottomOnly) cons
     return sum;
 }
 
+int TRLCustomPager::bottomReserve() const
+{
+    return Height() - ClientRect().bottom + bandHeights(btFooter, false);
+}
+
+int TRLCustomPager::topOnPage() const
+{
+    const TRLCustomPager* enclosing = EnclosingPager();
+    return enclosing ? enclosing->topOnPage() + SitePrintRect().top : 0;
+}
+
 int TRLCustomPager::FooterTop() const
 {
-    // The client bottom is the page height less the bottom frame.
-    return ClientRect().bottom - bandHeights(btFooter, false);
+    // The page height less this pager's top on the page, and less the frames
+    // and footers of this pager and of every pager it is nested in.
+    int row = OutermostPager().Height() - topOnPage();
+    for (const TRLCustomPager* pager = this; pager; pager = pager->EnclosingPager())
+        row -= pager->bottomReserve();
+    return row;
 }
 
 int TRLCustomPager::SummaryTop() const
@@ -73,7 +122,17 @@ int TRLCustomPager::ColumnFooterTop() const
 
 void TRLCustomPager::PlaceForPrint()
 {
-    SetPrintRect({0, 0, Width(), Height()});
+    if (const TRLCustomPager* enclosing = EnclosingPager()) {
+        const int row = enclosing->CurrentRow();
+        SetPrintRect({Left(), row, Left() + Width(), row + Height()});
+    } else {
+        SetPrintRect({0, 0, Width(), Height()});
+    }
+}
+
+bool TRLCustomPager::WillPrint()
+{
+    return m_enabled && TRLCustomBandSet::WillPrint();
 }
 
 void TRLCustomPager::BeforeOpenSurface()
@@ -91,7 +150,7 @@ void TRLCustomPager::BeforeOpenSurface()
 
 void TRLCustomPager::PrintContents()
 {
-    PrintPlainControls(*this);
+    PrintControls();
     PrintHeaderBands();
     for (TRLCustomBand* band : SortedBands(btDetail))
         band->PageStarted();
@@ -104,6 +163,23 @@ void TRLCustomPager::BeforeCloseSurface()
     if (OnPageEnding)
         OnPageEnding(this);
     PrintFooterBands(false);
+}
+
+void TRLCustomPager::TransferSurface()
+{
+    TRLCustomPager* enclosing = EnclosingPager();
+    if (!enclosing) {
+        TRLCustomBandSet::TransferSurface();
+        return;
+    }
+    // A nested pager takes the enclosing pager's rows down to its own last
+    // row and its bottom frame.
+    const TRect& at = SitePrintRect();
+    const TRect used{at.left, at.top, at.right, at.top + m_currentRow + Height() - ClientRect().bottom};
+    TRLGraphicSurface& target = *enclosing->Surface();
+    DrawDecorations(target, used);
+    target.AppendSurface(at.left, at.top, *Surface());
+    enclosing->SetCurrentRow(used.bottom);
 }
 
 void TRLCustomPager::AfterCloseSurface()
@@ -122,10 +198,17 @@ void TRLCustomPager::CountBand(const TRLCustomBand& band)
 void TRLCustomPager::BandPrinted(const TRLCustomBand& band)
 {
     const bool data = band.IsDataBand();
-    if (data)
+    if (data) {
         ++m_detailCount;
-    if (data || band.BandType() == btSummary)
-        m_dataBandPrinted = true;
+        for (TRLCustomControl* child : Controls()) {
+            if (child != &band)
+                child->NewDetail(band);
+        }
+    }
+    if (data || band.BandType() == btSummary) {
+        for (TRLCustomPager* pager = this; pager; pager = pager->EnclosingPager())
+            pager->m_dataBandPrinted = true;
+    }
 }
 
 }  // namespace rl

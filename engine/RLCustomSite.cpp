@@ -6,6 +6,7 @@
 #include "engine/RLDegradeEffect.h"
 #include "engine/RLFlagGuard.h"
 #include "engine/RLMargins.h"
+#include "engine/RLPlatformControls.h"
 #include "engine/RLPrintSequence.h"
 
 #include <QPointer>
@@ -25,9 +26,14 @@ TRLCustomSite::TRLCustomSite(QObject* owner, double marginDefault)
 
 TRLCustomSite::~TRLCustomSite() = default;
 
+TRect TRLCustomSite::MarginPixels() const
+{
+    return m_margins->Pixels();
+}
+
 TRect TRLCustomSite::ClientRect() const
 {
-    TRect rect = shrinkByMargins({0, 0, Width(), Height()}, m_margins->Pixels());
+    TRect rect = shrinkByMargins({0, 0, Width(), Height()}, MarginPixels());
     const TRLBorders& borders = *Borders();
     const int w = borders.Width();
     const TRect drawn{borders.Draw(TRLBorderEdge::Left) ? w : 0, borders.Draw(TRLBorderEdge::Top) ? w : 0,
@@ -92,9 +98,21 @@ void TRLCustomSite::CloseSurface()
     AfterCloseSurface();
 }
 
+void TRLCustomSite::NewDetail(const TRLCustomControl& band)
+{
+    for (TRLCustomControl* child : Controls())
+        child->NewDetail(band);
+}
+
 void TRLCustomSite::PrintContents()
 {
+    PrintControls();
+}
+
+void TRLCustomSite::PrintControls()
+{
     PrintPlainControls(*this);
+    PrintPlatformControls(m_surface, m_platformControls);
 }
 
 void TRLCustomSite::PrintChildSites()
@@ -120,7 +138,7 @@ void TRLCustomSite::DrawDecorations(TRLGraphicSurface& surface, const TRect& rec
 {
     RenderSiteDecorations(surface, rect, {Color(), Transparent(), m_degrade, m_background, nullptr},
                           PrintQuality());
-    Borders()->Render(surface, shrinkByMargins(rect, m_margins->Pixels()), PrintQuality());
+    Borders()->Render(surface, shrinkByMargins(rect, MarginPixels()), PrintQuality());
 }
 
 }  // namespace rl

@@ -2,6 +2,8 @@
 
 #include "engine/RLCustomControl.h"
 
+#include <QWidget>
+
 #include <array>
 #include <vector>
 
@@ -28,11 +30,14 @@ public:
     // The area the children are placed in, in the site's own coordinates:
     // the bounds less the margins, the drawn borders and the inside margins.
     TRect ClientRect() const;
+    // Margins in page pixels; a report may widen them to its printer's.
+    virtual TRect MarginPixels() const;
 
     TRLControlRoles Roles() const override { return crSite; }
     TRLAutoSizeDims AutoSizeDims() const override { return adWidth | adHeight; }
     TRLGraphicSurface* Surface() override { return &m_surface; }
     void ArrangeChildren() override;
+    void NewDetail(const TRLCustomControl& band) override;
     QSize MeasureSize() override;
     bool WillPrint() override;
     void Render() override;
@@ -44,6 +49,12 @@ public:
     void CloseSurface();
     bool SurfaceOpen() const { return m_surface.isOpen(); }
 
+    // Widgets that are not report controls, placed on the site at their own
+    // geometry. Their form owns them; each prints as a picture of itself,
+    // after the report controls, in the order they were added.
+    void AddPlatformControl(QWidget* widget) { m_platformControls.append(widget); }
+    const QList<QPointer<QWidget>>& PlatformControls() const { return m_platformControls; }
+
     // Gradient or colour, background picture and borders of the site drawn
     // in rect, in a group of their own; the borders go around rect less the
     // margins.
@@ -54,6 +65,8 @@ protected:
     virtual void BeforeOpenSurface() {}
     // Records the site's children onto its surface.
     virtual void PrintContents();
+    // The plain report controls, then the platform widgets placed on the site.
+    void PrintControls();
     virtual void BeforeCloseSurface() {}
     // Hands the recorded surface to the parent site.
     virtual void TransferSurface();
@@ -74,6 +87,7 @@ private:
     bool m_printing = false;
     QSize m_arrangedSize;
     std::array<std::vector<TRLCustomControl*>, faBottomOnly + 1> m_alignLists;
+    QList<QPointer<QWidget>> m_platformControls;
 };
 
 }  // namespace rl

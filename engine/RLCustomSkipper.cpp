@@ -79,4 +79,17 @@ void TRLCustomSkipper::NextRecord()
     m_recordMoved = true;
 }
 
+void TRLCustomSkipper::PrintRecords()
+{
+    FirstRecord();
+    while (!m_eof && !WalkStopped()) {
+        m_recordMoved = false;
+        PrintDetailRow();
+        if (!m_recordMoved) {
+            BeforeNextRecord();
+            NextRecord();
+        }
+    }
+}
+
 }  // namespace rl

@@ -39,6 +39,14 @@ public:
     void FirstRecord();
     void NextRecord();
 
+protected:
+    // The record walk: one detail row per record.
+    void PrintRecords() override;
+    // A report stops its walk when cancelled, and steps its progress before
+    // each next record.
+    virtual bool WalkStopped() const { return false; }
+    virtual void BeforeNextRecord() {}
+
 private:
     bool fetchNext();
     bool pastRange() const;

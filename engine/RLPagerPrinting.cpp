@@ -12,7 +12,7 @@ namespace {
 // Puts the previous caller back also when an error passes through.
 class CallerScope {
 public:
-    CallerScope(TRLCustomBand*& slot, TRLCustomBand* caller) : m_slot(slot), m_previous(slot)
+    CallerScope(TRLCustomBandSet*& slot, TRLCustomBandSet* caller) : m_slot(slot), m_previous(slot)
     {
         m_slot = caller;
     }
@@ -21,9 +21,15 @@ public:
     CallerScope& operator=(const CallerScope&) = delete;
 
 private:
-    TRLCustomBand*& m_slot;
-    TRLCustomBand* m_previous;
+    TRLCustomBandSet*& m_slot;
+    TRLCustomBandSet* m_previous;
 };
+
+// The entries of a print order are bands and nested pagers.
+TRLCustomBand* asBand(TRLCustomBandSet* entry)
+{
+    return (entry->Roles() & crBand) ? static_cast<TRLCustomBand*>(entry) : nullptr;
+}
 
 bool isBottomBand(const TRLCustomBand& band)
 {
@@ -74,23 +80,38 @@ void TRLCustomPager::PrintBand(TRLCustomBand& band)
     restoreBounds(mark);
 }
 
+void TRLCustomPager::printEntry(TRLCustomBandSet& entry)
+{
+    auto& nested = static_cast<TRLCustomPager&>(entry);
+    if (nested.WillPrint()) {
+        nested.PrintNested();
+        nested.FireAfterPrint();
+    }
+}
+
 TRLCustomPager::KindResult TRLCustomPager::PrintBandKind(TRLBandType type)
 {
-    const std::vector<TRLCustomBand*>& list = SortedBands(type);
+    const std::vector<TRLCustomBandSet*>& list = PrintOrder(type);
     if (list.empty())
         return KindResult::Nothing;
     for (std::size_t i = 0; i < list.size();) {
         if (list[i] == m_newPageCaller)
             return KindResult::CallerReached;
-        const int group = list[i]->GroupIndex();
-        const int copies = list[i]->CarbonCopies();
+        TRLCustomBand* first = asBand(list[i]);
+        if (!first) {
+            printEntry(*list[i++]);
+            continue;
+        }
+        const int group = first->GroupIndex();
+        const int copies = first->CarbonCopies();
         std::size_t end = i + 1;
-        while (group > 0 && end < list.size() && list[end]->GroupIndex() == group)
+        while (group > 0 && end < list.size() && asBand(list[end]) && asBand(list[end])->GroupIndex() == group)
             ++end;
         for (int copy = 0; copy < copies; ++copy) {
             for (std::size_t j = i; j < end; ++j) {
-                list[j]->SetCarbonCopyNo(copy);
-                PrintBand(*list[j]);
+                TRLCustomBand& band = *asBand(list[j]);
+                band.SetCarbonCopyNo(copy);
+                PrintBand(band);
             }
         }
         i = end;
@@ -111,6 +132,8 @@ void TRLCustomPager::PrintHeaderBands()
 
 void TRLCustomPager::PrintFooterBands(bool withSummary)
 {
+    if (!m_enabled)
+        return;
     for (TRLBandType type : {btColumnFooter, btSummary, btFooter}) {
         if (type == btSummary && !withSummary)
             continue;
@@ -128,28 +151,38 @@ void TRLCustomPager::PrintDetailRow()
 
 void TRLCustomPager::measureFooterBands()
 {
-    for (TRLCustomBand* band : SortedBands(btFooter)) {
-        if (!band->Visible() || !(band->AutoSize() || band->AutoExpand() || band->OnMeasureHeight))
-            continue;
-        for (TRLCustomControl* control : band->Controls())
-            control->MeasureHeight();
-        band->MeasureHeight();
+    // The footers of the enclosing pagers take room from this one too.
+    for (const TRLCustomPager* pager = this; pager; pager = pager->EnclosingPager()) {
+        for (TRLCustomBand* band : pager->SortedBands(btFooter)) {
+            if (!band->Visible() || !(band->AutoSize() || band->AutoExpand() || band->OnMeasureHeight))
+                continue;
+            for (TRLCustomControl* control : band->Controls())
+                control->MeasureHeight();
+            band->MeasureHeight();
+        }
     }
 }
 
 bool TRLCustomPager::RequestedBreakSuppressed() const
 {
-    return !m_dataBandPrinted || (m_forceMinBands && m_minBands > 0 && m_detailsOnPage < m_minBands);
+    // Whether the page has data yet is the outermost pager's knowledge: a
+    // nested pager that has just begun may sit below other data.
+    return !OutermostPager().m_dataBandPrinted ||
+           (m_forceMinBands && m_minBands > 0 && m_detailsOnPage < m_minBands);
 }
 
-void TRLCustomPager::BreakPage(TRLCustomBand* caller, bool suppress)
+void TRLCustomPager::BreakPage(TRLCustomBandSet* caller, bool suppress)
 {
     CallerScope scope(m_newPageCaller, caller);
     if (suppress) {
         PlaceForPrint();
         return;
     }
+    // This pager's part of the page is closed first, so that it lands on the
+    // page the enclosing pager is about to close.
     CloseSurface();
+    if (TRLCustomPager* enclosing = EnclosingPager())
+        enclosing->BreakPage(this, false);
     OpenSurface();
 }
 
@@ -205,6 +238,14 @@ void TRLCustomPager::FinishPager()
     CompleteDetails();
     PrintFooterBands(true);
     CloseSurface();
+}
+
+void TRLCustomPager::PrintNested()
+{
+    ResetPager();
+    OpenSurface();
+    PrintRecords();
+    FinishPager();
 }
 
 }  // namespace rl

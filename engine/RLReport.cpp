@@ -37,7 +37,7 @@ TRLCustomReport::TRLCustomReport(QObject* owner)
     SetColor(clWindow());
     SetFixedSize(m_pageSetup->ReportSize());
     connect(m_pageSetup, &TRLPageSetup::changed, this, [this] {
-        m_printerMetrics = currentPrinterMetrics();
+        refreshPrinterMetrics();
         SetFixedSize(m_pageSetup->ReportSize());
     });
 }
@@ -79,6 +79,33 @@ const TRLCustomReport* TRLCustomReport::MasterReport() const
     while (report->m_priorReport)
         report = report->m_priorReport;
     return report;
+}
+
+void TRLCustomReport::SetAdjustableMargins(bool value)
+{
+    if (value == m_adjustableMargins)
+        return;
+    m_adjustableMargins = value;
+    ArrangeChildren();
+}
+
+TRect TRLCustomReport::MarginPixels() const
+{
+    const TRect page = TRLCustomSkipper::MarginPixels();
+    if (!m_adjustableMargins)
+        return page;
+    return widenToPrinterMargins(page, printerMarginsInPagePixels(m_printerMetrics, m_pageSetup->Orientation()));
+}
+
+void TRLCustomReport::refreshPrinterMetrics()
+{
+    const TRLPrinterMetrics metrics = currentPrinterMetrics();
+    if (metrics == m_printerMetrics)
+        return;
+    m_printerMetrics = metrics;
+    // With adjustable margins the client area follows the printer.
+    if (m_adjustableMargins)
+        ArrangeChildren();
 }
 
 int TRLCustomReport::chainLength() const

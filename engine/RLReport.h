@@ -43,7 +43,8 @@ public:
     QString Title() const { return m_title; }
     void SetTitle(const QString& value) { m_title = value; }
     bool AdjustableMargins() const { return m_adjustableMargins; }
-    void SetAdjustableMargins(bool value) { m_adjustableMargins = value; }
+    // Widens the page margins to the printer's unprintable edges.
+    void SetAdjustableMargins(bool value);
     TRLPrintQuality PrintQuality() const { return m_printQuality; }
     void SetPrintQuality(TRLPrintQuality value) { m_printQuality = value; }
     // The print filter preselected in the print parameters.
@@ -84,6 +85,7 @@ public:
     bool ChainFinishing() const override { return MasterReport()->m_state == rsFinishing; }
     QString ReportTitle() const override { return MasterReport()->m_title; }
     const TRLPrinterMetrics& PrinterMetrics() const { return m_printerMetrics; }
+    TRect MarginPixels() const override;
     TfrmRLFeedBack* ProgressWindow() const;
 
     bool Prepare();
@@ -93,13 +95,15 @@ public:
 
 protected:
     void TransferSurface() override;
+    bool WalkStopped() const override { return MasterReport()->m_cancelled; }
+    void BeforeNextRecord() override;
 
 private:
+    void refreshPrinterMetrics();
     void discardPages();
     bool prepareRun();
     void walkRecords();
     void openProgress();
-    void stepProgress();
     int progressMaximum();
     void writeStoreData();
     int chainLength() const;

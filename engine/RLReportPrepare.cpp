@@ -89,7 +89,7 @@ bool TRLCustomReport::prepareRun()
         return false;
     }
     BuildSortedBands();
-    m_printerMetrics = currentPrinterMetrics();
+    refreshPrinterMetrics();
     ResetPager();
     PlaceForPrint();
     walkRecords();
@@ -135,7 +135,7 @@ int TRLCustomReport::progressMaximum()
     return data && data->active() ? data->recordCount() : 0;
 }
 
-void TRLCustomReport::stepProgress()
+void TRLCustomReport::BeforeNextRecord()
 {
     if (TfrmRLFeedBack* progress = ProgressWindow()) {
         progress->SetText(msg().MsgPage + u' ' + QString::number(PageNumber()));
@@ -148,16 +148,7 @@ void TRLCustomReport::walkRecords()
     const int maximum = progressMaximum();
     if (TfrmRLFeedBack* progress = ProgressWindow())
         progress->SetMaximum(std::max(0, maximum));
-    FirstRecord();
-    const TRLCustomReport* master = MasterReport();
-    while (!Eof() && !master->m_cancelled) {
-        SetRecordMoved(false);
-        PrintDetailRow();
-        if (!RecordMoved()) {
-            stepProgress();
-            NextRecord();
-        }
-    }
+    PrintRecords();
 }
 
 }  // namespace rl

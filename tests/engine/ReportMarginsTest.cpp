@@ -1,0 +1,63 @@
+#include "ReportTestSupport.h"
+
+#include "engine/RLPageSetup.h"
+#include "engine/RLPrinterMetrics.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace rl {
+namespace {
+
+using test::ReportLayout;
+
+// A printer at 600 dots per inch whose unprintable edges are, in page
+// pixels, 48 on the left, 16 at the top, 0 on the right and 64 at the bottom.
+class AdjustableMarginsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setPrinterMetricsSource([] { return TRLPrinterMetrics{600, 600, TRect{300, 100, 0, 400}}; });
+    }
+    void TearDown() override { setPrinterMetricsSource({}); }
+};
+
+TEST_F(AdjustableMarginsTest, PageMarginsWidenToThePrintersEdgesOnlyWhenAsked)
+{
+    ReportLayout layout;
+    TRLReport& report = layout.report;
+    EXPECT_EQ(report.ClientRect(), (TRect{38, 38, 794 - 38, 1123 - 38}));
+    report.SetAdjustableMargins(true);
+    EXPECT_EQ(report.ClientRect(), (TRect{48, 38, 794 - 38, 1123 - 64}));
+    // In landscape the page's left edge is the printer's top one, and so on.
+    report.PageSetup()->SetOrientation(poLandscape);
+    EXPECT_EQ(report.ClientRect(), (TRect{38, 38, 1123 - 64, 794 - 48}));
+    report.SetAdjustableMargins(false);
+    EXPECT_EQ(report.ClientRect(), (TRect{38, 38, 1123 - 38, 794 - 38}));
+}
+
+TEST_F(AdjustableMarginsTest, BandsAndFootersFollowTheAdjustedMargins)
+{
+    ReportLayout layout;
+    layout.report.SetAdjustableMargins(true);
+    layout.addBand(btDetail, 16, u"detail"_s);
+    layout.addBand(btFooter, 20, u"footer"_s);
+    layout.needRecords(1);
+    ASSERT_TRUE(layout.report.Prepare());
+    const auto texts = test::placedTexts(*layout.report.Pages());
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].bounds.left, 48);
+    EXPECT_EQ(texts[0].bounds.top, 38);
+    EXPECT_EQ(texts[1].bounds.top, 1123 - 64 - 20);
+}
+
+TEST(AdjustableMargins, WithoutAPrinterTheMarginsStay)
+{
+    ReportLayout layout;
+    layout.report.SetAdjustableMargins(true);
+    EXPECT_EQ(layout.report.ClientRect(), (TRect{38, 38, 794 - 38, 1123 - 38}));
+}
+
+}  // namespace
+}  // namespace rl
