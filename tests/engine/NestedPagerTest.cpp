@@ -85,6 +85,16 @@ TEST_F(SubDetailTest, PrintsItsRecordsBelowEachMasterRecord)
     EXPECT_EQ(layout.report.DetailCount(), 2);
 }
 
+TEST_F(SubDetailTest, PositioningPutsItAmongTheBandsOfThatType)
+{
+    sub->SetPositioning(btSummary);
+    layout.needRecords(2);
+    ASSERT_TRUE(layout.report.Prepare());
+    EXPECT_EQ(test::textRows(*layout.report.Pages()),
+              (QStringList{u"0:head@38"_s, u"0:M1@58"_s, u"0:M2@74"_s, u"0:h@90"_s, u"0:s1@106"_s,
+                           u"0:s2@122"_s, u"0:sum@138"_s}));
+}
+
 TEST_F(SubDetailTest, BreaksAboveTheEnclosingFootersAndGoesOnBelowTheNewPageHeaders)
 {
     subData = MemoryDataSet::numbered(62);
