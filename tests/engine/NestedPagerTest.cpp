@@ -130,6 +130,28 @@ TEST_F(SubDetailTest, BreaksAboveTheEnclosingFootersAndGoesOnBelowTheNewPageHead
     }
 }
 
+TEST_F(SubDetailTest, CompletionFillsOnlyTheRoomAboveTheEnclosingFooters)
+{
+    const QList<TRLBand*> bands = sub->findChildren<TRLBand*>();
+    bands.at(1)->SetCompletion(ctFullPage);
+    bands.at(2)->SetVisible(false);
+    layout.addBand(btFooter, 30, u"footer"_s);
+    layout.needRecords(1);
+    ASSERT_TRUE(layout.report.Prepare());
+    ASSERT_EQ(layout.report.Pages()->PageCount(), 1);
+    // Blank rows from 122 while a row still ends above the report's footer
+    // top 1055: the last one at 1034.
+    std::vector<int> blankTops;
+    for (const PlacedText& t : texts()) {
+        if (t.text.isEmpty())
+            blankTops.push_back(t.bounds.top);
+    }
+    ASSERT_EQ(blankTops.size(), 58u);
+    EXPECT_EQ(blankTops.front(), 122);
+    EXPECT_EQ(blankTops.back(), 1034);
+    EXPECT_EQ(only(u"footer"_s).bounds.top, 1055);
+}
+
 TEST_F(SubDetailTest, PageNumbersAndBreakRequestsGoThroughTheReport)
 {
     // A break asked for after the first sub-detail record: the next record
