@@ -3,7 +3,6 @@
 #include "common/RLConsts.h"
 #include "pages/RLGraphicStorage.h"
 #include "preview/RLPreviewBox.h"
-#include "preview/RLPreviewZoom.h"
 
 #include <QAction>
 #include <QMenu>
@@ -114,10 +113,18 @@ void TRLPreview::GoLast()
 
 void TRLPreview::SetZoom(double zoom)
 {
+    if (zoom >= 10)
+        m_fit = TRLZoomFit::None;
+    if (takeZoom(zoom))
+        Layout();
+}
+
+bool TRLPreview::takeZoom(double zoom)
+{
     if (zoom < 10 || zoom == m_zoom)
-        return;
+        return false;
     m_zoom = zoom;
-    Layout();
+    return true;
 }
 
 QSize TRLPreview::orientedPageSize() const
@@ -135,24 +142,6 @@ void TRLPreview::SetBoxesShown(int count)
         m_boxes[static_cast<std::size_t>(i)]->setVisible(i < count);
     if (changed)
         Layout();
-}
-
-void TRLPreview::FitPageWidth()
-{
-    SetBoxesShown(1);
-    SetZoom(m_store ? pageWidthZoom(viewport()->size(), orientedPageSize()) : 100.0);
-}
-
-void TRLPreview::FitWholePage()
-{
-    SetBoxesShown(1);
-    SetZoom(m_store ? wholePageZoom(viewport()->size(), orientedPageSize()) : 100.0);
-}
-
-void TRLPreview::FitSeveralPages()
-{
-    SetBoxesShown(3);
-    SetZoom(m_store ? severalPagesZoom(viewport()->size(), orientedPageSize()) : 100.0);
 }
 
 void TRLPreview::BoxDoubleClicked(int position)

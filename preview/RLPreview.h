@@ -21,6 +21,10 @@ struct TRLSearchMatch {
     bool found = false;
 };
 
+// Which fitting the zoom follows: none (a zoom that was set), or one that is
+// worked out again whenever the view changes size.
+enum class TRLZoomFit { None, PageWidth, WholePage, SeveralPages };
+
 // The on-screen view of a page store: one or three page boxes side by side
 // in a scrolling area, at a zoom in percent. The view keeps no page images;
 // each box fetches its page from the store whenever it paints.
@@ -52,10 +56,15 @@ public:
     void GoLast();
 
     double Zoom() const { return m_zoom; }
+    // An accepted zoom (10 or more) also ends any fitting.
     void SetZoom(double zoom);
+    // A fitting holds until a zoom is set: a view fitted before it has its
+    // real size (a window not yet shown, or maximised later) and a view the
+    // user resizes keep filling it.
     void FitPageWidth();
     void FitWholePage();
     void FitSeveralPages();
+    TRLZoomFit ZoomFit() const { return m_fit; }
     int BoxesShown() const { return m_boxesShown; }
     TRLPreviewBox& Box(int position) const { return *m_boxes.at(static_cast<std::size_t>(position)); }
 
@@ -104,6 +113,9 @@ protected:
 private:
     void createContextMenu();
     void SetBoxesShown(int count);
+    void fitZoom(TRLZoomFit fit, int boxes);
+    double fittedZoom() const;
+    bool takeZoom(double zoom);
     void Layout();
     QSize boxSize(int position) const;
     void placeBoxes();
@@ -114,6 +126,7 @@ private:
     QPointer<TRLGraphicStorage> m_store;
     int m_currentIndex = -1;
     double m_zoom = 100.0;
+    TRLZoomFit m_fit = TRLZoomFit::None;
     std::array<TRLPreviewBox*, 3> m_boxes{};  // Qt children of the viewport
     int m_boxesShown = 1;
     bool m_pointing = false;

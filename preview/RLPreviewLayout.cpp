@@ -66,6 +66,8 @@ void TRLPreview::resizeEvent(QResizeEvent* event)
     if (viewport()->size() == m_lastSize)
         return;
     m_lastSize = viewport()->size();
+    if (m_fit != TRLZoomFit::None)
+        takeZoom(fittedZoom());
     Layout();
 }
 

@@ -4,11 +4,13 @@
 #include "preview/RLAccelerators.h"
 #include "preview/RLFindDialog.h"
 #include "preview/RLPreview.h"
+#include "preview/RLPreviewBox.h"
 #include "preview/RLPreviewCommands.h"
 #include "preview/RLPreviewForm.h"
 #include "preview/RLPreviewSetup.h"
 #include "preview/RLPreviewWindow.h"
 #include "preview/RLPreviewZoom.h"
+#include "preview/RLZoomText.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -204,6 +206,34 @@ TEST(PreviewWindowSetup, SharedZoomFactorChoosesTheFitting)
         EXPECT_TRUE(form.isModal());
     }
     sharedPreviewSettings().ZoomFactor = saved;
+}
+
+// The window is prepared (zoom fitted) before it is shown and maximised.
+TEST(PreviewWindowSetup, PageWidthFillsTheShownWindowAndFollowsItsSize)
+{
+    StoreFixture pages(3);
+    const double saved = sharedPreviewSettings().ZoomFactor;
+    sharedPreviewSettings().ZoomFactor = -1;
+    TRLPreviewForm form;
+    preparePreviewWindow(form, pages.store(), settingsWith(wsMaximized));
+    sharedPreviewSettings().ZoomFactor = saved;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const TRLPreview& view = form.ActiveView();
+    const auto expectPageWidth = [&] {
+        const QSize viewport = view.viewport()->size();
+        EXPECT_EQ(view.Zoom(), pageWidthZoom(viewport, {794, 1123}));
+        EXPECT_NEAR(view.Box(0).width(), viewport.width(), 4) << "the page fills the width";
+        EXPECT_EQ(view.Box(0).x(), (viewport.width() - view.Box(0).width()) / 2);
+        EXPECT_EQ(form.ComboBoxZoom->currentText(), zoomText(view.Zoom()));
+    };
+    expectPageWidth();
+    const double maximised = view.Zoom();
+    form.showNormal();
+    form.resize(600, 400);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.size() == QSize(600, 400); }));
+    EXPECT_LT(view.Zoom(), maximised);
+    expectPageWidth();
 }
 
 TEST(PreviewSetup, OnlyOneInstanceAndItDecidesWhichButtonsAreEnabled)

@@ -206,6 +206,44 @@ TEST_F(ViewTest, CtrlWheelZoomsInStepsOfTen)
     EXPECT_EQ(view.Zoom(), 10);
 }
 
+// A view fitted before it is shown, as the preview window does, fits its
+// real size once shown, and again at every resize until a zoom is set.
+TEST(PreviewZoomFitting, AFittingFollowsTheViewSizeUntilAZoomIsSet)
+{
+    using Fitting = double (*)(QSize, QSize);
+    const struct {
+        void (TRLPreview::*fit)();
+        Fitting expected;
+    } cases[] = {{&TRLPreview::FitPageWidth, pageWidthZoom},
+                 {&TRLPreview::FitWholePage, wholePageZoom},
+                 {&TRLPreview::FitSeveralPages, severalPagesZoom}};
+    StoreFixture pages(3);
+    for (const auto& c : cases) {
+        TRLPreview view;
+        view.ShowStore(pages.store());
+        (view.*c.fit)();
+        view.resize(900, 700);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        const double shown = view.Zoom();
+        EXPECT_EQ(shown, c.expected(view.viewport()->size(), kA4));
+        view.resize(500, 1000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view.size() == QSize(500, 1000); }));
+        EXPECT_NE(view.Zoom(), shown);
+        EXPECT_EQ(view.Zoom(), c.expected(view.viewport()->size(), kA4));
+
+        view.SetZoom(5);
+        view.resize(700, 800);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view.size() == QSize(700, 800); }));
+        EXPECT_EQ(view.Zoom(), c.expected(view.viewport()->size(), kA4)) << "a refused zoom keeps the fitting";
+        view.SetZoom(40);
+        view.resize(900, 700);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view.size() == QSize(900, 700); }));
+        EXPECT_EQ(view.Zoom(), 40);
+        EXPECT_EQ(view.ZoomFit(), TRLZoomFit::None);
+    }
+}
+
 TEST(PreviewZoomFitting, FormulasLeaveRoomForTheBoxFrame)
 {
     // 800 wide: (80000 - 700) / 794 = 99.87; 600 high: (60000 - 700) / 1123 = 52.8;
