@@ -2,10 +2,12 @@
 
 #include "engine/RLTextFormat.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -218,22 +220,53 @@ private:
     QString m_fraction;
 };
 
+// A mask's sections parsed, those after the first only when present and not
+// empty.
+struct ParsedMask {
+    Section positive;
+    std::optional<Section> negative;
+    std::optional<Section> zero;
+};
+
+ParsedMask parseMask(const QString& mask)
+{
+    const QStringList sections = splitSections(mask);
+    ParsedMask parsed{parseSection(sections.at(0)), std::nullopt, std::nullopt};
+    if (sections.size() > 1 && !sections.at(1).isEmpty())
+        parsed.negative = parseSection(sections.at(1));
+    if (sections.size() > 2 && !sections.at(2).isEmpty())
+        parsed.zero = parseSection(sections.at(2));
+    return parsed;
+}
+
+// A report formats row after row with the same few masks: each is parsed
+// once per thread.
+const ParsedMask& parsedMask(const QString& mask)
+{
+    constexpr qsizetype maxMasks = 64;
+    thread_local QHash<QString, ParsedMask> masks;
+    if (const auto found = masks.constFind(mask); found != masks.cend())
+        return *found;
+    if (masks.size() >= maxMasks)
+        masks.clear();
+    return *masks.insert(mask, parseMask(mask));
+}
+
 }  // namespace
 
 QString formatFloat(const QString& mask, double value, const QLocale& locale)
 {
     if (!std::isfinite(value))
         return QString::number(value);
-    const QStringList sections = splitSections(mask);
-    const Section positive = parseSection(sections.at(0));
-    Writer writer(positive, locale);
+    const ParsedMask& parsed = parsedMask(mask);
+    Writer writer(parsed.positive, locale);
     const QString positiveText = writer.write(value);
     const bool roundsToZero = writer.roundedToZero();
-    if (roundsToZero && sections.size() > 2 && !sections.at(2).isEmpty())
-        return Writer(parseSection(sections.at(2)), locale).write(0);
+    if (roundsToZero && parsed.zero)
+        return Writer(*parsed.zero, locale).write(0);
     if (value < 0 && !roundsToZero) {
-        if (sections.size() > 1 && !sections.at(1).isEmpty())
-            return Writer(parseSection(sections.at(1)), locale).write(value);
+        if (parsed.negative)
+            return Writer(*parsed.negative, locale).write(value);
         return u'-' + positiveText;
     }
     return positiveText;

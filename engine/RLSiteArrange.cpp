@@ -226,6 +226,12 @@ void TRLCustomSite::arrange()
         if (!child->Visible())
             continue;
         ChildList& list = m_alignLists[static_cast<std::size_t>(child->Align())];
+        // Unaligned children keep their creation order; a band holds dozens
+        // of them and is arranged on every row.
+        if (child->Align() == faNone) {
+            list.push_back(child);
+            continue;
+        }
         const auto at = std::ranges::find_if(list, [&](const TRLCustomControl* entry) {
             return ArrangeComesFirst(*child, *entry, child->Align());
         });

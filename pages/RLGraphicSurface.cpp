@@ -18,6 +18,11 @@ TRLGraphicObject& TRLGraphicSurface::appendObject(std::unique_ptr<TRLGraphicObje
 
 int TRLGraphicSurface::internFontName(const QString& name)
 {
+    // The list holds no two names equal regardless of case; texts nearly
+    // always name a font exactly as it was first added, which is the
+    // cheaper comparison.
+    if (const qsizetype exact = m_fontNames.indexOf(name); exact >= 0)
+        return static_cast<int>(exact);
     for (qsizetype i = 0; i < m_fontNames.size(); ++i) {
         if (m_fontNames.at(i).compare(name, Qt::CaseInsensitive) == 0)
             return static_cast<int>(i);

@@ -1,6 +1,7 @@
 #include "platform/RLFontService.h"
 
 #include "common/RLRound.h"
+#include "platform/RLTextWidthCache.h"
 
 #include <QFontMetrics>
 
@@ -25,7 +26,10 @@ QFont platformFont(const FontRequest& request)
 
 int textWidth(const QFont& font, const QString& text)
 {
-    return QFontMetrics(font).horizontalAdvance(text);
+    // One table per thread: fonts and their shaping are not shared across
+    // threads, and no lock is then needed.
+    thread_local TextWidthCache cache;
+    return cache.width(font, text, [&] { return QFontMetrics(font).horizontalAdvance(text); });
 }
 
 int textHeight(const QFont& font, const QString& /*text*/)

@@ -52,15 +52,30 @@ QImage onWhite(const QImage& image)
     return flat;
 }
 
+QByteArray encodedImage(const Picture& picture)
+{
+    if (picture.kind == Picture::Kind::Icon)
+        return QByteArrayLiteral("ICO") + fileImage(picture.image, "ico");
+    return QByteArrayLiteral("BMP") + fileImage(onWhite(picture.image), "bmp");
+}
+
 }  // namespace
 
 QByteArray encodePicture(const std::optional<Picture>& picture)
 {
     if (!picture || picture->image.isNull())
         return QByteArrayLiteral("NIL");
-    if (picture->kind == Picture::Kind::Icon)
-        return QByteArrayLiteral("ICO") + fileImage(picture->image, "ico");
-    return QByteArrayLiteral("BMP") + fileImage(onWhite(picture->image), "bmp");
+    // A picture repeated on every page (a letterhead's logo) is the same
+    // image each time: encode it once per thread.
+    struct LastEncoded {
+        qint64 imageKey = 0;
+        Picture::Kind kind = Picture::Kind::Bitmap;
+        QByteArray bytes;
+    };
+    thread_local LastEncoded last;
+    if (last.bytes.isEmpty() || last.imageKey != picture->image.cacheKey() || last.kind != picture->kind)
+        last = {picture->image.cacheKey(), picture->kind, encodedImage(*picture)};
+    return last.bytes;
 }
 
 std::optional<Picture> decodePicture(const QByteArray& data)

@@ -1,6 +1,9 @@
 #include "platform/db/FieldText.h"
 
+#include <charconv>
 #include <cmath>
+#include <iterator>
+#include <string_view>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -47,14 +50,26 @@ QString generalNumberText(double value, const QLocale& locale)
     if (value == 0)
         return u"0"_s;
     // Rounded to 15 digits first, so that the exponent is the rounded one.
-    const QString scientific = QString::number(value, 'e', significantDigits - 1);
-    const qsizetype e = scientific.indexOf(u'e');
-    const int exponent = scientific.mid(e + 1).toInt();
+    // std::to_chars: several times faster than QString::number, and amounts
+    // are converted for every row of a report.
+    char buffer[64];
+    const auto scientific = std::to_chars(buffer, std::end(buffer), value, std::chars_format::scientific,
+                                          significantDigits - 1);
+    const std::string_view digits(buffer, std::size_t(scientific.ptr - buffer));
+    const std::size_t e = digits.find('e');
+    std::string_view exponentText = digits.substr(e + 1);
+    if (exponentText.front() == '+')
+        exponentText.remove_prefix(1);
+    int exponent = 0;
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
     QString text;
-    if (exponent < significantDigits && std::abs(value) >= smallestFixed)
-        text = withoutTrailingZeros(QString::number(value, 'f', significantDigits - 1 - exponent));
-    else
-        text = withoutTrailingZeros(scientific.left(e)) + u'E' + QString::number(exponent);
+    if (exponent < significantDigits && std::abs(value) >= smallestFixed) {
+        const auto fixed = std::to_chars(buffer, std::end(buffer), value, std::chars_format::fixed,
+                                         significantDigits - 1 - exponent);
+        text = withoutTrailingZeros(QString::fromLatin1(buffer, fixed.ptr - buffer));
+    } else {
+        text = withoutTrailingZeros(QString::fromLatin1(digits.substr(0, e))) + u'E' + QString::number(exponent);
+    }
     return text.replace(u'.', locale.decimalPoint());
 }
 

@@ -223,6 +223,13 @@ int TTable::currentRecordIndex() const
 
 TTableField* TTable::visibleField(const QString& name) const
 {
+    // Names are unique regardless of case. Controls ask by the name as
+    // declared on every row, so an exact match is looked for first: it is
+    // much cheaper than comparing without case.
+    for (const auto& field : m_fields) {
+        if (field->fieldName() == name)
+            return field.get();
+    }
     for (const auto& field : m_fields) {
         if (field->fieldName().compare(name, Qt::CaseInsensitive) == 0)
             return field.get();

@@ -112,7 +112,15 @@ QImage TTableField::asPicture() const
     if (m_type != TFieldType::ftGraphic)
         return {};
     const QVariant v = value();
-    return v.isNull() ? QImage() : QImage::fromData(v.toByteArray());
+    if (v.isNull())
+        return {};
+    // A letterhead prints the same logo on every page: decode it once.
+    const QByteArray bytes = v.toByteArray();
+    if (bytes != m_pictureBytes) {
+        m_picture = QImage::fromData(bytes);
+        m_pictureBytes = bytes;
+    }
+    return m_picture;
 }
 
 }  // namespace rl::platform

@@ -2,6 +2,9 @@
 
 #include "platform/DataSet.h"
 
+#include <QByteArray>
+#include <QImage>
+
 namespace rl::platform {
 
 class TTable;
@@ -40,6 +43,9 @@ private:
     int m_size;
     QString m_displayLabel;
     int m_column = -1;
+    // The last picture decoded and the bytes it came from.
+    mutable QByteArray m_pictureBytes;
+    mutable QImage m_picture;
 };
 
 }  // namespace rl::platform

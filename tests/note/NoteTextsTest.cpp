@@ -31,11 +31,17 @@ TEST(RegionalNumberText, BrazilianSeparatorsGroupThousandsAndFixTheDecimals)
         {u"1234567,125"_s, u"1.234.567,125"_s, u"1.234.567,13"_s},
         {u"-1234,5"_s, u"-1.234,500"_s, u"-1.234,50"_s},
         {u"12,3456"_s, u"12,346"_s, u"12,35"_s},
+        // Grouped or signed texts, which the locale's own parser reads.
+        {u"1.234,5"_s, u"1.234,500"_s, u"1.234,50"_s},
+        {u"+5"_s, u"5,000"_s, u"5,00"_s},
         // What a field's display text holds for a null value, and text that
         // is no number, both count as 0.
         {QString(), u"0,000"_s, u"0,00"_s},
         {u"abc"_s, u"0,000"_s, u"0,00"_s},
         {u"12x"_s, u"0,000"_s, u"0,00"_s},
+        {u"-"_s, u"0,000"_s, u"0,00"_s},
+        {u"1,2,3"_s, u"0,000"_s, u"0,00"_s},
+        {u"--1"_s, u"0,000"_s, u"0,00"_s},
     };
     for (const NumberCase& c : cases) {
         EXPECT_EQ(regionalNumberText(c.text, QString::fromUtf16(kQuantityPattern), brazil), c.quantity)

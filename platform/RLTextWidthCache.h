@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QString>
+
+#include <vector>
+
+namespace rl::platform {
+
+// Widths already measured, per font. Shaping a text is by far the dearest
+// step of laying out a report, and a report prints the same few captions,
+// codes and amounts on row after row and page after page. Bounded: a font's
+// table is emptied when full, and the least recently added font is dropped.
+class TextWidthCache {
+public:
+    static constexpr int maxFonts = 16;
+    static constexpr qsizetype maxTextsPerFont = 8192;
+
+    // The width of text in font, measured once.
+    template <typename Measure>
+    int width(const QFont& font, const QString& text, Measure measure)
+    {
+        QHash<QString, int>& widths = tableFor(font);
+        if (const auto found = widths.constFind(text); found != widths.cend())
+            return *found;
+        if (widths.size() >= maxTextsPerFont)
+            widths.clear();
+        const int measured = measure();
+        widths.insert(text, measured);
+        return measured;
+    }
+
+private:
+    struct FontTable {
+        QFont font;
+        QHash<QString, int> widths;
+    };
+
+    QHash<QString, int>& tableFor(const QFont& font);
+
+    std::vector<FontTable> m_tables;
+    std::size_t m_last = 0;
+};
+
+}  // namespace rl::platform
