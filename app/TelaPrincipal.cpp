@@ -4,6 +4,7 @@
 #include "common/RLError.h"
 #include "engine/RLLabel.h"
 #include "engine/RLReport.h"
+#include "preview/RLPreviewSetup.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -52,9 +53,16 @@ void TForm1::findComponents()
     RLLabel12 = findChild<TRLLabel*>(u"RLLabel12"_s, Qt::FindDirectChildrenOnly);
 }
 
-// The output filters and the preview settings register themselves for the
-// whole process; their classes are still to come.
-void TForm1::createOutputComponents() {}
+// The output components register themselves for the whole process; the
+// PDF and Excel filters are still to come.
+void TForm1::createOutputComponents()
+{
+    RLPreviewSetup1 = new TRLPreviewSetup(this);
+    RLPreviewSetup1->setObjectName(u"RLPreviewSetup1"_s);
+    TRLPreviewSettings& settings = RLPreviewSetup1->Settings();
+    settings.Position = poDesigned;
+    settings.BorderIcons = biSystemMenu;
+}
 
 platform::TTableField* TForm1::persistentField(const QString& componentName) const
 {

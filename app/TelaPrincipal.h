@@ -7,6 +7,7 @@
 
 namespace rl {
 class TRLLabel;
+class TRLPreviewSetup;
 class TRLReport;
 }  // namespace rl
 
@@ -64,8 +65,10 @@ public:
     // The consignment note, and the label its header handler fills.
     TRLReport* RLReport1 = nullptr;
     TRLLabel* RLLabel12 = nullptr;
-    // The PDF filter RLPDFFilter1, the Excel filter RLXLSFilter1 and the
-    // preview settings RLPreviewSetup1 join the form in createOutputComponents.
+    // The preview window's defaults. The PDF filter RLPDFFilter1 and the Excel
+    // filter RLXLSFilter1 join the form in createOutputComponents once they
+    // exist.
+    TRLPreviewSetup* RLPreviewSetup1 = nullptr;
 
     // The note's handlers: the customer's document number, and quantities
     // and values in the user's regional format.

@@ -3,30 +3,18 @@
 // Target: 20 ms or less.
 
 #include "app/TelaPrincipal.h"
-#include "tools/demo-db/DemoDatabase.h"
+#include "bench/support/DemoFolder.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString demoFolder()
-{
-    static const QTemporaryDir folder;
-    static bool written = false;
-    if (!written) {
-        rl::demo::writeDemoDatabase(folder.path());
-        written = true;
-    }
-    return folder.path();
-}
-
 void openTablesAndLocateOrder(benchmark::State& state)
 {
-    const QString folder = demoFolder();
+    const QString folder = rl::bench::demoFolder();
     const QString order = QString::number(state.range(0));
     for (auto _ : state) {
         rl::app::TForm1 form(folder);

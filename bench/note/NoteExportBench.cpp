@@ -1,12 +1,11 @@
 // The consignment note of the demonstration orders of 20, 1,000 and 10,000
 // items: preparing it (tables opened, order located, pages stored) and
-// writing the report file. The whole export program, process start
-// included, should take 0.12 s for the 20 items and 0.4 s for the 10,000;
-// measure that over impressao-pedido-export (see README).
+// writing the report file, inside this process. The whole program, process
+// start included, is measured by rl_note_process_bench.
 
 #include "app/NoteExport.h"
 #include "app/TelaPrincipal.h"
-#include "tools/demo-db/DemoDatabase.h"
+#include "bench/support/DemoFolder.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -14,20 +13,9 @@
 
 namespace {
 
-QString demoFolder()
-{
-    static const QTemporaryDir folder;
-    static bool written = false;
-    if (!written) {
-        rl::demo::writeDemoDatabase(folder.path());
-        written = true;
-    }
-    return folder.path();
-}
-
 void exportReportFile(benchmark::State& state)
 {
-    const QString folder = demoFolder();
+    const QString folder = rl::bench::demoFolder();
     const QString order = QString::number(state.range(0));
     const QTemporaryDir out;
     const QString output = out.filePath(QStringLiteral("note.rpf"));

@@ -26,6 +26,7 @@ protected:
     {
         fake.argument = argument;
         fake.promptAnswer = promptAnswer;
+        form.reset();  // a form holds the process's one preview setup
         form = std::make_unique<TForm1>(s_demo->path(), fake.actions());
         form->FormCreate();
     }
@@ -107,6 +108,7 @@ TEST_F(FormCreate, ErrorsAreReportedAndTheEndIsStillRequested)
     EXPECT_EQ(fake.endRequests, 1);
 
     fake = {};
+    form.reset();
     form = std::make_unique<TForm1>(s_demo->path(), [&] {
         auto actions = fake.actions();
         actions.inputBox = [](const QString&, const QString&, const QString&) -> QString { throw rl::RLAbort(); };

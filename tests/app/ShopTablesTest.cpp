@@ -164,9 +164,13 @@ TEST(ShopTablesVariants, SeveralShopRecordsShowTheFirstAndNoneShowEmptyFields)
     several.parametrosRecords = 3;
     const rl::test::DemoFolder severalFolder(several);
     rl::test::FakeStartUp fake;
-    const TForm1 withSeveral(severalFolder.path(), fake.actions());
-    EXPECT_EQ(withSeveral.Parametros->recordCount(), 3);
-    EXPECT_EQ(text(withSeveral.Parametros, u"PATH_CARNE"_s), u"Comercial São João"_s);
+    {
+        // One form at a time, as in the program: a form holds the process's
+        // one preview setup.
+        const TForm1 withSeveral(severalFolder.path(), fake.actions());
+        EXPECT_EQ(withSeveral.Parametros->recordCount(), 3);
+        EXPECT_EQ(text(withSeveral.Parametros, u"PATH_CARNE"_s), u"Comercial São João"_s);
+    }
 
     auto none = rl::test::DemoFolder::smallDemo();
     none.parametrosRecords = 0;

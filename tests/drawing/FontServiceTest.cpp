@@ -56,5 +56,32 @@ TEST(FontService, TextIsMeasuredWithoutPairKerning)
     EXPECT_EQ(platform::textWidth(font, u"AV"_s), QFontMetrics(font).horizontalAdvance(u"AV"_s));
 }
 
+// Widths are remembered per font: the same text in fonts that differ only
+// in style or size keeps its own width, also once a font's table has been
+// emptied for being full.
+TEST(FontService, RememberedWidthsBelongToTheirFont)
+{
+    const QFont fonts[] = {
+        platformFont({u"Arial"_s, 10, 0, 96}),
+        platformFont({u"Arial"_s, 10, platform::fsBold, 96}),
+        platformFont({u"Arial"_s, 14, 0, 96}),
+        platformFont({u"Courier New"_s, 10, 0, 96}),
+    };
+    const QString texts[] = {u"Consignação Nro: 123"_s, u"1.234,50"_s, u"WWWWiiii"_s};
+    const auto expectFresh = [&] {
+        for (const QString& text : texts) {
+            for (const QFont& font : fonts) {
+                EXPECT_EQ(platform::textWidth(font, text), QFontMetrics(font).horizontalAdvance(text))
+                    << text.toStdString() << " in " << font.toString().toStdString();
+            }
+        }
+    };
+    expectFresh();
+    expectFresh();
+    for (int i = 0; i < 10000; ++i)
+        platform::textWidth(fonts[0], QString::number(i));
+    expectFresh();
+}
+
 }  // namespace
 }  // namespace rl::test

@@ -62,6 +62,21 @@ TEST(Picture, IconRoundTripsWithItsTransparency)
     EXPECT_EQ(qAlpha(back->image.pixel(0, 0)), 0);
 }
 
+TEST(Picture, AnImageChangedOrEncodedAsAnotherKindIsEncodedAfresh)
+{
+    // The same image encoded twice, then changed in place, then as an icon.
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QByteArray first = encodePicture(Picture{Picture::Kind::Bitmap, image});
+    EXPECT_EQ(encodePicture(Picture{Picture::Kind::Bitmap, image}), first);
+    image.setPixel(0, 0, qRgb(0, 0, 255));
+    const std::optional<Picture> changed = decodePicture(encodePicture(Picture{Picture::Kind::Bitmap, image}));
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->image.pixel(0, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(changed->image.pixel(1, 0), qRgb(255, 0, 0));
+    EXPECT_TRUE(encodePicture(Picture{Picture::Kind::Icon, image}).startsWith("ICO"));
+}
+
 TEST(Picture, NoPictureIsNil)
 {
     EXPECT_EQ(encodePicture(std::nullopt), QByteArray("NIL"));

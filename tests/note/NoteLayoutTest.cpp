@@ -3,6 +3,7 @@
 #include "engine/RLPageSetup.h"
 #include "engine/RLReport.h"
 #include "pages/RLGraphicStorage.h"
+#include "preview/RLPreviewSetup.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -82,6 +83,22 @@ TEST_F(NoteLayout, TextsAreRecordedInTheirFonts)
         EXPECT_EQ(text->font().size, c.points) << text->text().toStdString();
         EXPECT_EQ(text->font().style, c.style) << text->text().toStdString();
     }
+}
+
+TEST_F(NoteLayout, PreviewWindowTakesTheFormsPreviewSetup)
+{
+    for (int round = 0; round < 2; ++round) {
+        // A second form can be made once the first is gone: the setup it
+        // registered went with it.
+        const auto form = prepared(u"123"_s);
+        EXPECT_EQ(TRLPreviewSetup::Registered(), form->RLPreviewSetup1);
+        EXPECT_EQ(form->RLReport1->PreviewOptions().Defaults, pdUseDefaults);
+        const TRLPreviewSettings& settings = form->RLPreviewSetup1->Settings();
+        EXPECT_EQ(settings.Position, poDesigned);
+        EXPECT_EQ(settings.BorderIcons, TRLBorderIcons(biSystemMenu));
+        EXPECT_EQ(settings.WindowState, wsMaximized) << "everything else initial";
+    }
+    EXPECT_EQ(TRLPreviewSetup::Registered(), nullptr);
 }
 
 }  // namespace rl::test

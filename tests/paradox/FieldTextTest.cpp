@@ -27,10 +27,10 @@ private:
     QLocale m_saved;
 };
 
-QByteArray bmp(int width, int height)
+QByteArray bmp(int width, int height, Qt::GlobalColor colour = Qt::red)
 {
     QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::red);
+    image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -146,6 +146,31 @@ TEST_F(FieldTextFixture, GraphicFieldLoadsItsPicture)
     EXPECT_TRUE(field("NUM")->asPicture().isNull());
     table->next();
     EXPECT_TRUE(field("LOGO")->asPicture().isNull());
+}
+
+TEST(GraphicField, EachRecordShowsItsOwnPicture)
+{
+    ParadoxWriter writer({{u"LOGO"_s, FieldKind::Graphic, 10}});
+    writer.addRecord({bmp(30, 20, Qt::red)});
+    writer.addRecord({bmp(10, 10, Qt::blue)});
+    writer.addRecord({bmp(30, 20, Qt::red)});
+    rl::test::TableFolder folder;
+    folder.write(u"P.DB"_s, writer);
+    QObject owner;
+    auto* table = new TTable(&owner);
+    table->setDatabaseName(folder.path());
+    table->setTableName(u"P.DB"_s);
+    table->open();
+    const TField* logo = table->findField(u"LOGO"_s);
+    const QColor expected[] = {Qt::red, Qt::blue, Qt::red};
+    for (const QColor& colour : expected) {
+        const QImage picture = logo->asPicture();
+        EXPECT_EQ(picture.pixelColor(5, 5), colour);
+        EXPECT_EQ(picture.width(), colour == Qt::blue ? 10 : 30);
+        table->next();
+    }
+    table->first();
+    EXPECT_EQ(logo->asPicture().pixelColor(5, 5), QColor(Qt::red));
 }
 
 TEST_F(FieldTextFixture, DisplayLabelDefaultsToTheFieldName)

@@ -1,0 +1,100 @@
+// The whole export program, process start included, writing the report file
+// of the demonstration orders of 20, 1,000 and 10,000 items. Targets: 0.12 s
+// for the 20 items; 0.4 s and a peak resident size of 80 MB or less for the
+// 10,000, which may use at most 20 MB more than the 1,000.
+
+#include "bench/support/DemoFolder.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Run {
+    double seconds = 0;
+    double cpuSeconds = 0;
+    double peakMegabytes = 0;
+    bool ok = false;
+};
+
+double seconds(const timeval& t)
+{
+    return double(t.tv_sec) + double(t.tv_usec) / 1e6;
+}
+
+Run runExport(const std::string& folder, const std::string& order, const std::string& output)
+{
+    std::vector<std::string> args{RL_EXPORT_PROGRAM, "--data", folder, order, output};
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    Run run;
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    if (posix_spawn(&child, RL_EXPORT_PROGRAM, nullptr, nullptr, argv.data(), environ) != 0)
+        return run;
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child)
+        return run;
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    run.peakMegabytes = double(usage.ru_maxrss) / 1024;  // kilobytes on Linux
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return run;
+}
+
+void exportProcess(benchmark::State& state)
+{
+    const std::string folder = rl::bench::demoFolder().toStdString();
+    const QTemporaryDir out;
+    const std::string output = out.filePath(QStringLiteral("note.rpf")).toStdString();
+    const std::string order = std::to_string(state.range(0));
+    double peak = 0;
+    double cpu = 0;
+    for (auto _ : state) {
+        const Run run = runExport(folder, order, output);
+        if (!run.ok) {
+            state.SkipWithError("the export program failed");
+            break;
+        }
+        state.SetIterationTime(run.seconds);
+        peak = std::max(peak, run.peakMegabytes);
+        cpu += run.cpuSeconds;
+    }
+    state.counters["peak_rss_MB"] = peak;
+    state.counters["cpu_s"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+}
+
+}  // namespace
+
+BENCHMARK(exportProcess)
+    ->Arg(123)->Arg(1000)->Arg(10000)
+    ->UseManualTime()->Iterations(10)->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    // Only for writing the demonstration database (its logo is drawn).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
