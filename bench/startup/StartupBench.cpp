@@ -1,0 +1,140 @@
+// From process start to the first page of a 20-item note (order 123 of the
+// demonstration database) painted in the preview window, measured by the
+// probed program itself, run afresh for every iteration. The program finds
+// the tables through an aliases.ini in a configuration folder of its own.
+//
+// The program runs on the platform the caller names (QT_QPA_PLATFORM), else
+// on the X display when DISPLAY is set, else offscreen.
+
+#include "tools/demo-db/DemoDatabase.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <optional>
+#include <stdexcept>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct ProgramRun {
+    double fromProcessStart = 0;  // as the program measured it
+    double fromSpawn = 0;         // as seen from here, until its report arrived
+};
+
+class DemoSetup {
+public:
+    explicit DemoSetup(QString platform) : m_platform(std::move(platform))
+    {
+        const QString data = m_folder.filePath(u"data"_s);
+        const QString config = m_folder.filePath(u"config/impressao-pedido"_s);
+        QDir().mkpath(data);
+        QDir().mkpath(config);
+        rl::demo::writeDemoDatabase(data);
+        QFile aliases(config + u"/aliases.ini"_s);
+        if (!aliases.open(QIODevice::WriteOnly) || aliases.write((u"VELTRIS="_s + data + u"\n"_s).toUtf8()) < 0)
+            throw std::runtime_error("cannot write aliases.ini");
+    }
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"XDG_CONFIG_HOME"_s, m_folder.filePath(u"config"_s));
+        env.insert(u"QT_QPA_PLATFORM"_s, m_platform);
+        return env;
+    }
+    const QString& platform() const { return m_platform; }
+
+private:
+    QTemporaryDir m_folder;
+    QString m_platform;
+};
+
+DemoSetup* demo = nullptr;
+
+std::optional<double> reportedSeconds(const QByteArray& output)
+{
+    static const QRegularExpression reported(u"first page painted after ([0-9.]+) s"_s);
+    const QRegularExpressionMatch match = reported.match(QString::fromLocal8Bit(output));
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1).toDouble();
+}
+
+std::optional<ProgramRun> runProgram(const QString& order, QString& error)
+{
+    QProcess program;
+    program.setProcessEnvironment(demo->environment());
+    QElapsedTimer clock;
+    clock.start();
+    program.start(QStringLiteral(RL_STARTUP_PROBE), {order});
+    QByteArray output;
+    std::optional<double> reported;
+    while (!reported && program.waitForReadyRead(30000)) {
+        output += program.readAllStandardOutput();
+        reported = reportedSeconds(output);
+    }
+    const double fromSpawn = clock.nsecsElapsed() / 1e9;
+    if (!program.waitForFinished(30000)) {
+        program.kill();
+        program.waitForFinished();
+        error = u"the program did not end within 30 s"_s;
+        return std::nullopt;
+    }
+    if (!reported) {
+        error = u"no page was painted; exit status %1: %2"_s.arg(program.exitCode())
+                    .arg(QString::fromLocal8Bit(program.readAllStandardError()));
+        return std::nullopt;
+    }
+    return ProgramRun{*reported, fromSpawn};
+}
+
+void firstPagePainted(benchmark::State& state)
+{
+    double fromSpawn = 0;
+    for (auto _ : state) {
+        QString error;
+        const std::optional<ProgramRun> run = runProgram(u"123"_s, error);
+        if (!run) {
+            state.SkipWithError(error.toStdString().c_str());
+            return;
+        }
+        state.SetIterationTime(run->fromProcessStart);
+        fromSpawn += run->fromSpawn;
+    }
+    state.counters["from_spawn_s"] = benchmark::Counter(fromSpawn, benchmark::Counter::kAvgIterations);
+    state.SetLabel(demo->platform().toStdString());
+}
+BENCHMARK(firstPagePainted)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
+
+// The platform for the program, chosen before this process sets its own.
+QString programPlatform()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return qEnvironmentVariable("QT_QPA_PLATFORM");
+    return qEnvironmentVariableIsEmpty("DISPLAY") ? u"offscreen"_s : u"xcb"_s;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const QString platform = programPlatform();
+    // This process only writes the database (its logo is drawn off screen).
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    DemoSetup setup(platform);
+    demo = &setup;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
