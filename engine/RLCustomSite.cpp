@@ -80,6 +80,7 @@ void TRLCustomSite::OpenSurface()
     m_surface.Clear();
     m_surface.setWidth(Width());
     m_surface.setHeight(Height());
+    m_surface.setMargins(ClientRect());
     m_surface.Open();
     TRLFlagGuard printing(m_printing);
     PrintContents();

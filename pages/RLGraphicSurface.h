@@ -43,6 +43,10 @@ public:
     void setWidth(int width) { m_width = width; }
     int height() const { return m_height; }
     void setHeight(int height) { m_height = height; }
+    // Where the recording site places its children (its client area). Kept
+    // while recording only: pages are stored without it.
+    const TRect& margins() const { return m_margins; }
+    void setMargins(const TRect& margins) { m_margins = margins; }
 
     // The objects in drawing order (later ones are drawn over earlier ones).
     int objectCount() const { return static_cast<int>(m_objects.size()); }
@@ -158,6 +162,7 @@ private:
 
     int m_width = 0;
     int m_height = 0;
+    TRect m_margins;
     std::vector<std::unique_ptr<TRLGraphicObject>> m_objects;
     QStringList m_fontNames;
     TRLMacroList m_macros;

@@ -1,9 +1,12 @@
 #include "ReportTestSupport.h"
 
+#include "engine/RLBorders.h"
 #include "engine/RLPageSetup.h"
 #include "engine/RLPrinterMetrics.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -57,6 +60,24 @@ TEST(AdjustableMargins, WithoutAPrinterTheMarginsStay)
     ReportLayout layout;
     layout.report.SetAdjustableMargins(true);
     EXPECT_EQ(layout.report.ClientRect(), (TRect{38, 38, 794 - 38, 1123 - 38}));
+}
+
+// A band records its contents with its surface's margins set to its client
+// area: inside its borders.
+TEST(SurfaceMargins, AreTheSitesClientArea)
+{
+    ReportLayout layout;
+    TRLBand& band = layout.addBand(btDetail, 40);
+    band.Borders()->SetSides(sdAll);
+    band.Borders()->SetWidth(3);
+    auto* marker = new test::TextMarker(&band, u"x"_s, 0, 10);
+    std::optional<TRect> seen;
+    marker->BeforePrint = [&](QObject*, bool&) { seen = marker->ParentSurface()->margins(); };
+    layout.needRecords(1);
+    ASSERT_TRUE(layout.report.Prepare());
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(*seen, band.ClientRect());
+    EXPECT_EQ(*seen, (TRect{3, 3, band.Width() - 3, 40 - 3}));
 }
 
 }  // namespace
