@@ -6,7 +6,7 @@
 // The program runs on the platform the caller names (QT_QPA_PLATFORM), else
 // on the X display when DISPLAY is set, else offscreen.
 
-#include "tools/demo-db/DemoDatabase.h"
+#include "bench/support/DemoFolder.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -34,27 +34,25 @@ class DemoSetup {
 public:
     explicit DemoSetup(QString platform) : m_platform(std::move(platform))
     {
-        const QString data = m_folder.filePath(u"data"_s);
-        const QString config = m_folder.filePath(u"config/impressao-pedido"_s);
-        QDir().mkpath(data);
+        const QString config = m_config.filePath(u"impressao-pedido"_s);
         QDir().mkpath(config);
-        rl::demo::writeDemoDatabase(data);
         QFile aliases(config + u"/aliases.ini"_s);
-        if (!aliases.open(QIODevice::WriteOnly) || aliases.write((u"VELTRIS="_s + data + u"\n"_s).toUtf8()) < 0)
+        const QByteArray line = (u"VELTRIS="_s + rl::bench::demoFolder() + u"\n"_s).toUtf8();
+        if (!aliases.open(QIODevice::WriteOnly) || aliases.write(line) != line.size())
             throw std::runtime_error("cannot write aliases.ini");
     }
 
     QProcessEnvironment environment() const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"XDG_CONFIG_HOME"_s, m_folder.filePath(u"config"_s));
+        env.insert(u"XDG_CONFIG_HOME"_s, m_config.path());
         env.insert(u"QT_QPA_PLATFORM"_s, m_platform);
         return env;
     }
     const QString& platform() const { return m_platform; }
 
 private:
-    QTemporaryDir m_folder;
+    QTemporaryDir m_config;
     QString m_platform;
 };
 
