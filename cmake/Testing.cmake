@@ -19,11 +19,16 @@ endfunction()
 
 # rl_add_benchmark(NAME SOURCES ... LIBS ...): a Google Benchmark executable.
 # Benchmarks are built with the suite but run by hand (see README).
+# A benchmark program. With QT_MAIN, its main comes from rl_bench_main: a Qt
+# application on the offscreen platform.
 function(rl_add_benchmark name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT_MAIN" "" "SOURCES;LIBS" ${ARGN})
   find_package(benchmark REQUIRED)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+  if(ARG_QT_MAIN)
+    target_link_libraries(${name} PRIVATE rl_bench_main)
+  endif()
 endfunction()
 
 # rl_add_fuzzer(NAME SOURCES ... LIBS ... CORPUS dir SECONDS n): a libFuzzer

@@ -5,7 +5,6 @@
 #include "app/TelaPrincipal.h"
 #include "bench/support/DemoFolder.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -33,14 +32,3 @@ void openTablesAndLocateOrder(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(openTablesAndLocateOrder)->Arg(123)->Arg(1000)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -5,7 +5,6 @@
 #include "engine/RLPrintSequence.h"
 #include "platform/DataSet.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -116,13 +115,3 @@ void BM_DetailRows(benchmark::State& state)
 BENCHMARK(BM_DetailRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,6 +1,5 @@
 #include "pages/RLMetaVCL.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -85,13 +84,3 @@ void paintPage(benchmark::State& state)
 BENCHMARK(paintPage)->Arg(100)->Arg(50)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -5,7 +5,6 @@
 #include "engine/RLCustomControl.h"
 #include "engine/RLPrintSequence.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -48,13 +47,3 @@ void BM_PrintPlainControls(benchmark::State& state)
 BENCHMARK(BM_PrintPlainControls)->Arg(8)->Arg(24);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -6,7 +6,6 @@
 #include "engine/RLReport.h"
 #include "pages/RLGraphicStorage.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -57,13 +56,3 @@ void BM_PrepareNoteShapedReport(benchmark::State& state)
 BENCHMARK(BM_PrepareNoteShapedReport)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

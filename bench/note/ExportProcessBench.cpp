@@ -5,7 +5,6 @@
 
 #include "bench/support/DemoFolder.h"
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -86,15 +85,3 @@ BENCHMARK(exportProcess)
     ->Arg(123)->Arg(1000)->Arg(10000)
     ->UseManualTime()->Iterations(10)->Repetitions(3)
     ->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    // Only for writing the demonstration database (its logo is drawn).
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -7,7 +7,6 @@
 #include "app/TelaPrincipal.h"
 #include "bench/support/DemoFolder.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -28,14 +27,3 @@ void exportReportFile(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(exportReportFile)->Arg(123)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -107,4 +107,3 @@ BENCHMARK(locateOrderAndWalkItems)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
