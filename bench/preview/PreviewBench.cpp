@@ -2,8 +2,6 @@
 #include "preview/RLPreview.h"
 #include "preview/RLPreviewBox.h"
 
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -62,14 +60,3 @@ void nextPagePainted(benchmark::State& state)
 BENCHMARK(nextPagePainted)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
