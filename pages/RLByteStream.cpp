@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace Qt::Literals::StringLiterals;
@@ -16,13 +17,11 @@ void throwCorrupted()
     throw RLError(u"File is corrupted!"_s);
 }
 
-char* TRLByteWriter::grow(qsizetype count)
+void TRLByteWriter::enlarge(qsizetype count)
 {
-    const qsizetype at = m_bytes.size();
-    if (m_bytes.capacity() < at + count)
-        m_bytes.reserve(2 * (at + count));
-    m_bytes.resize(at + count);
-    return m_bytes.data() + at;
+    m_bytes.resize(std::max<qsizetype>(2 * (m_size + count), 256));
+    m_data = m_bytes.data();
+    m_room = m_bytes.size();
 }
 
 void TRLByteWriter::writeByte(std::uint8_t value)
@@ -54,14 +53,15 @@ void TRLByteWriter::writeString(QByteArrayView bytes)
 
 qsizetype TRLByteWriter::reserveInt32()
 {
-    const qsizetype position = m_bytes.size();
+    const qsizetype position = m_size;
     writeInt32(0);
     return position;
 }
 
 void TRLByteWriter::patchInt32(qsizetype position, std::int32_t value)
 {
-    qToLittleEndian(value, m_bytes.data() + position);
+    Q_ASSERT(position >= 0 && position + 4 <= m_size);
+    qToLittleEndian(value, (m_data ? m_data : m_bytes.data()) + position);
 }
 
 QByteArrayView TRLByteReader::readBytes(qsizetype count)

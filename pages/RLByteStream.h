@@ -9,10 +9,19 @@ namespace rl {
 
 // Little-endian encoder of the page formats (surface stream, page records,
 // report file). It appends to a byte array that the caller writes out in one
-// go, so a page costs one file write.
+// go, so a page costs one file write. While writing, the array may hold spare
+// room past what was written (resizing it for every field was a tenth of the
+// time of storing a page); finish(), or the writer's end, cuts it to size.
 class TRLByteWriter {
 public:
-    explicit TRLByteWriter(QByteArray& target) : m_bytes(target) {}
+    explicit TRLByteWriter(QByteArray& target) : m_bytes(target), m_size(target.size()) {}
+    ~TRLByteWriter() { finish(); }
+    TRLByteWriter(const TRLByteWriter&) = delete;
+    TRLByteWriter& operator=(const TRLByteWriter&) = delete;
+
+    // Cuts the target to what was written, for reading it while the writer
+    // still exists.
+    void finish() { m_bytes.resize(m_size); }
 
     void writeByte(std::uint8_t value);
     void writeInt16(std::int16_t value);
@@ -25,12 +34,24 @@ public:
     qsizetype reserveInt32();
     void patchInt32(qsizetype position, std::int32_t value);
 
-    qsizetype size() const { return m_bytes.size(); }
+    qsizetype size() const { return m_size; }
 
 private:
-    char* grow(qsizetype count);
+    // Room for count more bytes at the end of what was written.
+    char* grow(qsizetype count)
+    {
+        if (m_size + count > m_room)
+            enlarge(count);
+        char* at = m_data + m_size;
+        m_size += count;
+        return at;
+    }
+    void enlarge(qsizetype count);
 
     QByteArray& m_bytes;
+    qsizetype m_size;
+    char* m_data = nullptr;  // m_bytes' own bytes once the writer has made room
+    qsizetype m_room = 0;  // bytes usable from m_data
 };
 
 // Little-endian decoder over bytes that came from outside. Every read is

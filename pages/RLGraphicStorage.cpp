@@ -94,6 +94,7 @@ void TRLGraphicStorage::writePage(TRLGraphicSurface& surface)
     const qsizetype lengthAt = out.reserveInt32();
     surface.SaveToWriter(out);
     out.patchInt32(lengthAt, static_cast<std::int32_t>(out.size() - 4));
+    out.finish();
     const qint64 position = m_file.appendRecord(m_recordBuffer);
     if (surface.storeIndex() < 0) {
         surface.setStoreIndex(static_cast<int>(m_offsets.size()));

@@ -37,11 +37,12 @@ void TRLGraphicStorage::SaveToStream(QIODevice& stream)
         out.writeString(toWin1252(line));
     out.writeInt32(static_cast<std::int32_t>(m_offsets.size()));
     // The position table: where each page record's length field will be.
-    qint64 position = start + head.size() + 4 * static_cast<qint64>(m_offsets.size());
+    qint64 position = start + out.size() + 4 * static_cast<qint64>(m_offsets.size());
     for (const qint64 offset : m_offsets) {
         out.writeInt32(static_cast<std::int32_t>(position));
         position += m_file.recordSize(offset);
     }
+    out.finish();
     writeAll(stream, head);
 
     for (const qint64 offset : m_offsets) {

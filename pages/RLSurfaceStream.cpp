@@ -90,6 +90,7 @@ QByteArray TRLGraphicSurface::SaveToBytes() const
     QByteArray bytes;
     TRLByteWriter out(bytes);
     SaveToWriter(out);
+    out.finish();
     return bytes;
 }
 
