@@ -29,7 +29,7 @@ int textWidth(const QFont& font, const QString& text)
     // One table per thread: fonts and their shaping are not shared across
     // threads, and no lock is then needed.
     thread_local TextWidthCache cache;
-    return cache.width(font, text, [&] { return QFontMetrics(font).horizontalAdvance(text); });
+    return cache.width(font, text);
 }
 
 int textHeight(const QFont& font, const QString& /*text*/)

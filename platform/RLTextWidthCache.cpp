@@ -1,6 +1,20 @@
 #include "platform/RLTextWidthCache.h"
 
+#include <QFontMetrics>
+
 namespace rl::platform {
+
+int TextWidthCache::width(const QFont& font, const QString& text)
+{
+    QHash<QString, int>& widths = tableFor(font);
+    if (const auto found = widths.constFind(text); found != widths.cend())
+        return *found;
+    if (widths.size() >= maxTextsPerFont)
+        widths.clear();
+    const int measured = QFontMetrics(font).horizontalAdvance(text);
+    widths.insert(text, measured);
+    return measured;
+}
 
 QHash<QString, int>& TextWidthCache::tableFor(const QFont& font)
 {

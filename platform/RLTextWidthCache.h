@@ -18,18 +18,7 @@ public:
     static constexpr qsizetype maxTextsPerFont = 8192;
 
     // The width of text in font, measured once.
-    template <typename Measure>
-    int width(const QFont& font, const QString& text, Measure measure)
-    {
-        QHash<QString, int>& widths = tableFor(font);
-        if (const auto found = widths.constFind(text); found != widths.cend())
-            return *found;
-        if (widths.size() >= maxTextsPerFont)
-            widths.clear();
-        const int measured = measure();
-        widths.insert(text, measured);
-        return measured;
-    }
+    int width(const QFont& font, const QString& text);
 
 private:
     struct FontTable {
