@@ -61,8 +61,6 @@ bool positionFirst(const TRLCustomControl& c, const TRLCustomControl& e, TRLCont
 bool ArrangeComesFirst(const TRLCustomControl& child, const TRLCustomControl& entry,
                        TRLControlAlign align)
 {
-    if (align == faNone)
-        return false;
     if (const Order byKind = compare(kindWeight(child), kindWeight(entry)); byKind != Order::Same)
         return byKind == Order::Before;
     if (const Order byGroup = compare(groupIndex(child), groupIndex(entry)); byGroup != Order::Same)
