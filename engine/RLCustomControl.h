@@ -185,9 +185,12 @@ public:
     virtual int PageNumber() const { return 0; }
     virtual bool ChainFinishing() const { return false; }
     virtual QString ReportTitle() const { return {}; }
-    // A report's expression parser evaluates a formula; without one the
-    // value is null.
-    virtual QVariant EvaluateFormula(const QString& /*formula*/) { return {}; }
+    // A report's expression parser evaluates the formula of control; without
+    // one the value is null.
+    virtual QVariant EvaluateFormula(const QString& /*formula*/, const TRLCustomControl& /*control*/)
+    {
+        return {};
+    }
     // A pager's detail bands with data printed in its current run.
     virtual int DetailCount() const { return 0; }
     // A band's copy being printed, counted from 0.

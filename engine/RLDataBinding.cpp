@@ -48,7 +48,7 @@ QVariant TRLDataBinding::FormulaValue(const TRLCustomControl& control) const
     if (m_dataFormula.isEmpty())
         return {};
     TRLCustomControl* report = control.FindParentReport();
-    return report ? report->EvaluateFormula(m_dataFormula) : QVariant();
+    return report ? report->EvaluateFormula(m_dataFormula, control) : QVariant();
 }
 
 QString TRLDataBinding::Placeholder(const TRLCustomControl& control) const

@@ -5,6 +5,7 @@
 #include "engine/RLDetailGrid.h"
 #include "engine/RLPreviewOptions.h"
 #include "engine/RLPrinterMetrics.h"
+#include "parser/RLParser.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -53,6 +54,11 @@ public:
     TRLPreviewOptions& PreviewOptions() { return m_previewOptions; }
     const TRLPreviewOptions& PreviewOptions() const { return m_previewOptions; }
     TRLPageSetup* PageSetup() const { return m_pageSetup; }
+    // Evaluates the formulas of the report's controls. Setting a parser lends
+    // it the report's hooks (fields, components by friendly name, control
+    // properties) and takes them back from the previous one.
+    TRLExpressionParser* ExpressionParser() const { return m_expressionParser; }
+    void SetExpressionParser(TRLExpressionParser* value);
 
     // Setting B as A's next report makes A B's prior one and takes B out of
     // any other chain.
@@ -70,6 +76,7 @@ public:
     TRLReportState ReportState() const override { return m_state; }
     void FilterText(TRLCustomControl* sender, QString& text, bool& printIt) override;
     TRLPrintQuality ChainPrintQuality() const override { return MasterReport()->m_printQuality; }
+    QVariant EvaluateFormula(const QString& formula, const TRLCustomControl& control) override;
 
     bool Cancelled() const { return m_cancelled; }
     void SetCancelled(bool value) { m_cancelled = value; }
@@ -107,6 +114,7 @@ private:
     int progressMaximum();
     void writeStoreData();
     int chainLength() const;
+    QVariant formulaField(const QString& name) const;
 
     bool m_printEmpty = true;
     bool m_showProgress = true;
@@ -121,6 +129,9 @@ private:
     TRLPageSetup* m_pageSetup;  // Qt child
     QPointer<TRLCustomReport> m_nextReport;
     QPointer<TRLCustomReport> m_priorReport;
+    QPointer<TRLExpressionParser> m_expressionParser;
+    // The control whose formula is being evaluated.
+    const TRLCustomControl* m_formulaControl = nullptr;
 
     TRLReportState m_state = rsIdle;
     bool m_cancelled = false;

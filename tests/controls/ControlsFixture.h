@@ -41,7 +41,10 @@ public:
     int PageNumber() const override { return pageNumber; }
     bool ChainFinishing() const override { return finishing; }
     QString ReportTitle() const override { return title; }
-    QVariant EvaluateFormula(const QString& formula) override { return parser ? parser(formula) : QVariant(); }
+    QVariant EvaluateFormula(const QString& formula, const TRLCustomControl&) override
+    {
+        return parser ? parser(formula) : QVariant();
+    }
     int DetailCount() const override { return detailCount; }
     int CarbonCopyNo() const override { return carbonCopyNo; }
     int RecNo() const override { return recNo; }
