@@ -94,6 +94,8 @@ QString variantText(const QVariant& value)
         return platform::dateTimeText(value.toDateTime(), QLocale());
     case QMetaType::QTime:
         return platform::longTimeText(value.toTime(), QLocale());
+    case QMetaType::Bool:
+        return value.toBool() ? u"True"_s : u"False"_s;
     default:
         return value.toString();
     }

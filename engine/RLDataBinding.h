@@ -62,7 +62,8 @@ private:
 };
 
 // A variant as text, numbers in general format with the locale's decimal
-// separator; null and unassigned give an empty text.
+// separator, booleans as True and False; null and unassigned give an empty
+// text.
 QString variantText(const QVariant& value);
 
 }  // namespace rl

@@ -73,11 +73,18 @@ QVariant TRLParserEvaluator::evaluateKind(const TRLParserNode& node)
     case nkGreater:
     case nkLess:
     case nkGreaterEqual:
-    case nkLessEqual: return variantCompare(compareOp(node.Kind()), operand(node, 0), operand(node, 1));
+    case nkLessEqual: {
+        const QVariant left = operand(node, 0);
+        return variantCompare(compareOp(node.Kind()), left, operand(node, 1));
+    }
     case nkPlus: return operand(node, 0);
     case nkMinus: return variantNegate(operand(node, 0));
     case nkNot: return variantNot(operand(node, 0));
-    default: return variantBinary(binaryOp(node.Kind()), operand(node, 0), operand(node, 1));
+    default: {
+        // Left before right: operands may assign.
+        const QVariant left = operand(node, 0);
+        return variantBinary(binaryOp(node.Kind()), left, operand(node, 1));
+    }
     }
 }
 

@@ -15,7 +15,7 @@ enum class TRLCompareOp { Equal, NotEqual, Greater, Less, GreaterEqual, LessEqua
 
 // Longest text a formula may build, against formulas that double a text
 // until memory runs out.
-constexpr qsizetype kMaxFormulaText = 1 << 20;
+constexpr qsizetype kMaxFormulaText = 1 << 16;
 
 QVariant variantBinary(TRLBinaryOp op, const QVariant& left, const QVariant& right);
 QVariant variantCompare(TRLCompareOp op, const QVariant& left, const QVariant& right);

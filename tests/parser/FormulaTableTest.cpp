@@ -57,6 +57,8 @@ TEST(FormulaTable, GroupingAndValues)
         {u"x"_s, u"5"_s},
         {u"{ X := x + 1; }"_s, u"6"_s},
         {u"x"_s, u"6"_s},
+        // Operands are evaluated left to right.
+        {u"(x := 1) + x * 10"_s, u"11"_s},
         {u"'it''s'"_s, u"it's"_s},
         {u"\"say \"\"hi\"\"\""_s, u"say \"hi\""_s},
         {u"'a' 'b'"_s, u"a'b"_s},
@@ -140,7 +142,7 @@ TEST(FormulaTable, LimitsOnNestingLengthAndSize)
               u"error: Expression nested too deeply"_s);
     EXPECT_EQ(outcome(parser, u"begin "_s + u"1;"_s.repeated(1000001) + u" end"_s),
               u"error: Expression too long to evaluate"_s);
-    EXPECT_EQ(outcome(parser, u"begin t := 'abcdefgh'"_s + u"; t := t + t"_s.repeated(20) + u" end"_s),
+    EXPECT_EQ(outcome(parser, u"begin t := 'abcdefgh'"_s + u"; t := t + t"_s.repeated(14) + u" end"_s),
               u"error: Text too long"_s);
 }
 
