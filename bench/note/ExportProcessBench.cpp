@@ -2,6 +2,12 @@
 // of the demonstration orders of 20, 1,000 and 10,000 items. Targets: 0.12 s
 // for the 20 items; 0.4 s and a peak resident size of 80 MB or less for the
 // 10,000, which may use at most 20 MB more than the 1,000.
+//
+// exportWithHistory: the 20-item order 123 again, over the demonstration
+// database and over the same with 100,000 older orders (1,000,000 item rows),
+// keyed and unkeyed. Target: with the history, within 30 % of the time and
+// 10 MB of the peak resident size without it. Writing the two databases
+// with history takes a while and about 700 MB of the temporary folder.
 
 #include "bench/support/DemoFolder.h"
 
@@ -79,7 +85,33 @@ void exportProcess(benchmark::State& state)
     state.counters["cpu_s"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
 }
 
+void exportWithHistory(benchmark::State& state)
+{
+    const int history = int(state.range(0));
+    const bool keyed = state.range(1) != 0;
+    const std::string folder = rl::bench::historyFolder(history, keyed).toStdString();
+    const QTemporaryDir out;
+    const std::string output = out.filePath(QStringLiteral("note.rpf")).toStdString();
+    double peak = 0;
+    for (auto _ : state) {
+        const Run run = runExport(folder, "123", output);
+        if (!run.ok) {
+            state.SkipWithError("the export program failed");
+            break;
+        }
+        state.SetIterationTime(run.seconds);
+        peak = std::max(peak, run.peakMegabytes);
+    }
+    state.counters["peak_rss_MB"] = peak;
+    state.SetLabel(history == 0 ? "demonstration database" : keyed ? "history, keyed" : "history, unkeyed");
+}
+
 }  // namespace
+
+BENCHMARK(exportWithHistory)
+    ->Args({0, 1})->Args({100000, 1})->Args({100000, 0})
+    ->UseManualTime()->Iterations(10)->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(exportProcess)
     ->Arg(123)->Arg(1000)->Arg(10000)

@@ -2,6 +2,9 @@
 // demonstration database) painted in the preview window, measured by the
 // probed program itself, run afresh for every iteration. The program finds
 // the tables through an aliases.ini in a configuration folder of its own.
+// The same over the demonstration database with 100,000 older orders
+// (1,000,000 item rows), keyed and unkeyed: target within 30 % of the time
+// without them.
 //
 // The program runs on the platform the caller names (QT_QPA_PLATFORM), else
 // on the X display when DISPLAY is set, else offscreen.
@@ -18,6 +21,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -32,12 +37,12 @@ struct ProgramRun {
 
 class DemoSetup {
 public:
-    explicit DemoSetup(QString platform) : m_platform(std::move(platform))
+    DemoSetup(QString platform, const QString& dataFolder) : m_platform(std::move(platform))
     {
         const QString config = m_config.filePath(u"impressao-pedido"_s);
         QDir().mkpath(config);
         QFile aliases(config + u"/aliases.ini"_s);
-        const QByteArray line = (u"VELTRIS="_s + rl::bench::demoFolder() + u"\n"_s).toUtf8();
+        const QByteArray line = (u"VELTRIS="_s + dataFolder + u"\n"_s).toUtf8();
         if (!aliases.open(QIODevice::WriteOnly) || aliases.write(line) != line.size())
             throw std::runtime_error("cannot write aliases.ini");
     }
@@ -56,7 +61,17 @@ private:
     QString m_platform;
 };
 
-DemoSetup* demo = nullptr;
+QString programPlatform();
+
+// The setup for a database with `history` older orders, made once.
+const DemoSetup& setupFor(int history, bool keyed)
+{
+    static std::map<std::pair<int, bool>, std::unique_ptr<DemoSetup>> setups;
+    auto& setup = setups[{history, keyed}];
+    if (!setup)
+        setup = std::make_unique<DemoSetup>(programPlatform(), rl::bench::historyFolder(history, keyed));
+    return *setup;
+}
 
 std::optional<double> reportedSeconds(const QByteArray& output)
 {
@@ -67,10 +82,10 @@ std::optional<double> reportedSeconds(const QByteArray& output)
     return match.captured(1).toDouble();
 }
 
-std::optional<ProgramRun> runProgram(const QString& order, QString& error)
+std::optional<ProgramRun> runProgram(const DemoSetup& demo, const QString& order, QString& error)
 {
     QProcess program;
-    program.setProcessEnvironment(demo->environment());
+    program.setProcessEnvironment(demo.environment());
     QElapsedTimer clock;
     clock.start();
     program.start(QStringLiteral(RL_STARTUP_PROBE), {order});
@@ -97,10 +112,13 @@ std::optional<ProgramRun> runProgram(const QString& order, QString& error)
 
 void firstPagePainted(benchmark::State& state)
 {
+    const int history = int(state.range(0));
+    const bool keyed = state.range(1) != 0;
+    const DemoSetup& demo = setupFor(history, keyed);
     double fromSpawn = 0;
     for (auto _ : state) {
         QString error;
-        const std::optional<ProgramRun> run = runProgram(u"123"_s, error);
+        const std::optional<ProgramRun> run = runProgram(demo, u"123"_s, error);
         if (!run) {
             state.SkipWithError(error.toStdString().c_str());
             return;
@@ -109,28 +127,32 @@ void firstPagePainted(benchmark::State& state)
         fromSpawn += run->fromSpawn;
     }
     state.counters["from_spawn_s"] = benchmark::Counter(fromSpawn, benchmark::Counter::kAvgIterations);
-    state.SetLabel(demo->platform().toStdString());
+    const std::string data = history == 0 ? "" : keyed ? ", history keyed" : ", history unkeyed";
+    state.SetLabel(demo.platform().toStdString() + data);
 }
-BENCHMARK(firstPagePainted)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
+BENCHMARK(firstPagePainted)
+    ->Args({0, 1})->Args({100000, 1})->Args({100000, 0})
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
 
 // The platform for the program, chosen before this process sets its own.
 QString programPlatform()
 {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        return qEnvironmentVariable("QT_QPA_PLATFORM");
-    return qEnvironmentVariableIsEmpty("DISPLAY") ? u"offscreen"_s : u"xcb"_s;
+    static const QString platform = [] {
+        if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            return qEnvironmentVariable("QT_QPA_PLATFORM");
+        return qEnvironmentVariableIsEmpty("DISPLAY") ? u"offscreen"_s : u"xcb"_s;
+    }();
+    return platform;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const QString platform = programPlatform();
-    // This process only writes the database (its logo is drawn off screen).
+    programPlatform();  // before this process sets its own
+    // This process only writes the databases (their logo is drawn off screen).
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    DemoSetup setup(platform);
-    demo = &setup;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -4,17 +4,28 @@
 
 #include <QTemporaryDir>
 
+#include <map>
+#include <memory>
+
 namespace rl::bench {
 
 QString demoFolder()
 {
-    static const QTemporaryDir folder;
-    static const bool written = [] {
-        demo::writeDemoDatabase(folder.path());
-        return true;
-    }();
-    (void)written;
-    return folder.path();
+    return historyFolder(0, true);
+}
+
+QString historyFolder(int orders, bool keyed)
+{
+    static std::map<std::pair<int, bool>, std::unique_ptr<QTemporaryDir>> folders;
+    auto& folder = folders[{orders, keyed}];
+    if (!folder) {
+        folder = std::make_unique<QTemporaryDir>();
+        demo::DemoVariant variant;
+        variant.historyOrders = orders;
+        variant.keyedHistory = keyed;
+        demo::writeDemoDatabase(folder->path(), variant);
+    }
+    return folder->path();
 }
 
 }  // namespace rl::bench

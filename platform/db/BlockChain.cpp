@@ -1,5 +1,8 @@
 #include "platform/db/BlockChain.h"
 
+#include <QFile>
+#include <QtEndian>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace rl::platform::paradox {
@@ -24,27 +27,60 @@ int recordsInBlock(const ByteView& file, const TableHeader& header, int block, q
 
 }  // namespace
 
+DataBlock readDataBlock(const ByteView& file, const TableHeader& header, int number)
+{
+    if (number < 1 || number > header.fileBlocks)
+        file.fail(u"the block chain points to block %1 but the table has %2 blocks: the file is damaged"_s
+                      .arg(number).arg(header.fileBlocks));
+    DataBlock block;
+    block.number = number;
+    block.offset = header.headerSize + qsizetype(number - 1) * header.blockSize;
+    file.require(block.offset, blockHeaderSize, u"Block %1"_s.arg(number));
+    block.count = recordsInBlock(file, header, number, block.offset);
+    file.require(block.offset + blockHeaderSize, qsizetype(block.count) * header.recordSize,
+                 u"The records of block %1"_s.arg(number));
+    block.next = file.u16(block.offset);
+    block.previous = file.u16(block.offset + 2);
+    return block;
+}
+
+bool addedSinceOpen(const ByteView& file, const TableHeader& header, int number)
+{
+    if (number <= header.fileBlocks)
+        return false;
+    QFile now(file.file());
+    uchar blocks[2];
+    return now.open(QIODevice::ReadOnly) && now.seek(0x0C) && now.read(reinterpret_cast<char*>(blocks), 2) == 2
+           && number <= qFromLittleEndian<quint16>(blocks);
+}
+
+ChainWalk::ChainWalk(const ByteView& file, const TableHeader& header)
+    : m_file(file), m_header(header), m_visited(std::size_t(header.fileBlocks) + 1, false),
+      m_next(header.firstBlock)
+{
+}
+
+bool ChainWalk::next(DataBlock& block)
+{
+    if (m_next == 0 || addedSinceOpen(m_file, m_header, m_next))
+        return false;
+    if (m_next <= m_header.fileBlocks && m_visited[m_next])
+        m_file.fail(u"the block chain loops back to block %1: the file is damaged"_s.arg(m_next));
+    block = readDataBlock(m_file, m_header, m_next);
+    m_visited[m_next] = true;
+    m_next = block.next;
+    return true;
+}
+
 std::vector<qsizetype> readRecordOffsets(const ByteView& file, const TableHeader& header)
 {
     std::vector<qsizetype> offsets;
     offsets.reserve(std::min<qsizetype>(header.recordCount, file.size() / header.recordSize));
-    std::vector<bool> visited(std::size_t(header.fileBlocks) + 1, false);
-    int block = header.firstBlock;
-    while (block != 0) {
-        if (block > header.fileBlocks)
-            file.fail(u"the block chain points to block %1 but the table has %2 blocks: the file is damaged"_s
-                          .arg(block).arg(header.fileBlocks));
-        if (visited[block])
-            file.fail(u"the block chain loops back to block %1: the file is damaged"_s.arg(block));
-        visited[block] = true;
-        const qsizetype offset = header.headerSize + qsizetype(block - 1) * header.blockSize;
-        file.require(offset, blockHeaderSize, u"Block %1"_s.arg(block));
-        const int count = recordsInBlock(file, header, block, offset);
-        file.require(offset + blockHeaderSize, qsizetype(count) * header.recordSize,
-                     u"The records of block %1"_s.arg(block));
-        for (int i = 0; i < count; ++i)
-            offsets.push_back(offset + blockHeaderSize + qsizetype(i) * header.recordSize);
-        block = file.u16(offset);
+    ChainWalk walk(file, header);
+    DataBlock block;
+    while (walk.next(block)) {
+        for (int i = 0; i < block.count; ++i)
+            offsets.push_back(block.recordOffset(i, header.recordSize));
     }
     return offsets;
 }

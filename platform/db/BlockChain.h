@@ -7,6 +7,46 @@
 
 namespace rl::platform::paradox {
 
+// One data block of a table: where it is, how many records it holds and its
+// neighbours in the chain (0 for none).
+struct DataBlock {
+    int number = 0;
+    qsizetype offset = 0;
+    int count = 0;
+    int next = 0;
+    int previous = 0;
+
+    qsizetype recordOffset(int index, int recordSize) const { return offset + 6 + qsizetype(index) * recordSize; }
+};
+
+// Reads the header of block `number` and checks that its records lie in the
+// file. Raises ParadoxError for a number past the table's blocks, a block
+// past the end of the file, or a record count that cannot be.
+DataBlock readDataBlock(const ByteView& file, const TableHeader& header, int number);
+
+// Whether block `number`, past the blocks the table had when opened, is one
+// that the program keeping the table has added since: the header now in
+// the file counts it. The table is read with the blocks it had at open; a
+// chain leading past them ends there rather than reading a block that may
+// still be being written.
+bool addedSinceOpen(const ByteView& file, const TableHeader& header, int number);
+
+// Follows the chain of data blocks from the first block, one block at a
+// time, raising ParadoxError when the chain loops.
+class ChainWalk {
+public:
+    ChainWalk(const ByteView& file, const TableHeader& header);
+
+    // The next block of the chain; false after the last (see addedSinceOpen).
+    bool next(DataBlock& block);
+
+private:
+    const ByteView& m_file;
+    const TableHeader& m_header;
+    std::vector<bool> m_visited;
+    int m_next;
+};
+
 // The file offset of every record, following the chain of data blocks from
 // the first block: the table's record order (key order for a keyed table).
 // Raises ParadoxError for a chain that leaves the file, loops, or a block

@@ -7,8 +7,20 @@ using namespace Qt::Literals::StringLiterals;
 namespace rl::platform::paradox {
 
 ByteView::ByteView(QByteArray bytes, QString file)
-    : m_bytes(std::move(bytes)), m_file(std::move(file))
+    : m_bytes(std::move(bytes)), m_data(reinterpret_cast<const unsigned char*>(m_bytes.constData())),
+      m_size(m_bytes.size()), m_file(std::move(file))
 {
+}
+
+ByteView::ByteView(std::shared_ptr<const MappedFile> mapping, QString file)
+    : m_mapping(std::move(mapping)), m_data(m_mapping->data()), m_size(m_mapping->size()), m_file(std::move(file))
+{
+}
+
+void ByteView::release(qsizetype offset, qsizetype length) const
+{
+    if (m_mapping)
+        m_mapping->release(offset, length);
 }
 
 bool ByteView::contains(qsizetype offset, qsizetype length) const
@@ -21,11 +33,6 @@ void ByteView::require(qsizetype offset, qsizetype length, const QString& what) 
     if (!contains(offset, length))
         fail(u"%1 (bytes %2 to %3) lies past the end of the file (%4 bytes): the file is truncated or damaged"_s
                  .arg(what).arg(offset).arg(offset + length).arg(size()));
-}
-
-const unsigned char* ByteView::at(qsizetype offset) const
-{
-    return reinterpret_cast<const unsigned char*>(m_bytes.constData()) + offset;
 }
 
 std::uint8_t ByteView::u8(qsizetype offset) const
@@ -59,7 +66,7 @@ QByteArray ByteView::cString(qsizetype offset, qsizetype limit, const QString& w
     limit = std::min(limit, size());
     for (qsizetype end = offset; end < limit; ++end) {
         if (at(end)[0] == 0)
-            return m_bytes.mid(offset, end - offset);
+            return QByteArray(reinterpret_cast<const char*>(at(offset)), end - offset);
     }
     fail(what + u" runs past the end of the header"_s);
 }

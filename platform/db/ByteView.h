@@ -1,21 +1,27 @@
 #pragma once
 
+#include "platform/db/MappedFile.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 namespace rl::platform::paradox {
 
 // Read access to the bytes of one file in which every read is checked
 // against the file's end; a read past it raises an error naming the file.
-// Multi-byte numbers are little-endian, as in every header of the format.
+// The bytes are either held in memory or mapped from the file, in which case
+// only the parts read are brought in. Multi-byte numbers are little-endian,
+// as in every header of the format.
 class ByteView {
 public:
     ByteView(QByteArray bytes, QString file);
+    ByteView(std::shared_ptr<const MappedFile> mapping, QString file);
 
     const QString& file() const { return m_file; }
-    qsizetype size() const { return m_bytes.size(); }
+    qsizetype size() const { return m_size; }
 
     // Raises unless [offset, offset + length) lies inside the file.
     void require(qsizetype offset, qsizetype length, const QString& what) const;
@@ -27,7 +33,10 @@ public:
     std::uint32_t u32(qsizetype offset) const;
 
     // Unchecked: callers require() the range first.
-    const unsigned char* at(qsizetype offset) const;
+    const unsigned char* at(qsizetype offset) const { return m_data + offset; }
+
+    // Done with these bytes for now (see MappedFile::release).
+    void release(qsizetype offset, qsizetype length) const;
 
     // The NUL-terminated byte string starting at offset and ending before
     // limit; raises when no NUL comes before limit.
@@ -36,7 +45,10 @@ public:
     [[noreturn]] void fail(const QString& fault) const;
 
 private:
-    QByteArray m_bytes;
+    QByteArray m_bytes;  // never changed, so its data stays where it is
+    std::shared_ptr<const MappedFile> m_mapping;
+    const unsigned char* m_data;
+    qsizetype m_size;
     QString m_file;
 };
 

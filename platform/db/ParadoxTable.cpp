@@ -16,27 +16,34 @@ namespace rl::platform::paradox {
 
 std::shared_ptr<const ParadoxTable> ParadoxTable::open(const QString& path, int codePageOverride)
 {
-    QByteArray tableBytes = readWholeFile(path);
+    ByteView tableFile(MappedFile::open(path), path);
     const QString blobPath = blobFilePath(path);
-    std::optional<QByteArray> blobBytes;
+    std::optional<ByteView> blobFile;
     if (!blobPath.isEmpty())
-        blobBytes = readWholeFile(blobPath);
-    return std::make_shared<const ParadoxTable>(std::move(tableBytes), std::move(blobBytes), path,
-                                                codePageOverride);
+        blobFile.emplace(MappedFile::open(blobPath), blobFileName(path));
+    std::shared_ptr<ParadoxTable> table(new ParadoxTable(std::move(tableFile), std::move(blobFile), codePageOverride));
+    table->m_index = PrimaryIndex::open(path, table->m_header);
+    return table;
 }
 
 ParadoxTable::ParadoxTable(QByteArray tableFile, std::optional<QByteArray> blobFile, QString name,
                            int codePageOverride)
-    : m_file(std::move(tableFile), name)
+    : ParadoxTable(ByteView(std::move(tableFile), name),
+                   blobFile ? std::optional(ByteView(std::move(*blobFile), blobFileName(name))) : std::nullopt,
+                   codePageOverride)
+{
+}
+
+ParadoxTable::ParadoxTable(ByteView tableFile, std::optional<ByteView> blobFile, int codePageOverride)
+    : m_file(std::move(tableFile))
 {
     m_header = readTableHeader(m_file, codePageOverride);
-    m_recordOffsets = readRecordOffsets(m_file, m_header);
     const bool hasBlobs = std::any_of(m_header.fields.begin(), m_header.fields.end(),
                                       [](const FieldInfo& f) { return isBlob(f.kind); });
     if (hasBlobs && !blobFile)
         m_file.fail(u"has blob fields but its blob file (.MB) is missing"_s);
     if (hasBlobs)
-        m_blobs.emplace(ByteView(std::move(*blobFile), blobFileName(name)));
+        m_blobs.emplace(std::move(*blobFile));
 }
 
 int ParadoxTable::fieldIndex(const QString& name) const
@@ -48,17 +55,36 @@ int ParadoxTable::fieldIndex(const QString& name) const
     return -1;
 }
 
-QVariant ParadoxTable::value(int record, int field) const
+const std::vector<qsizetype>& ParadoxTable::recordOffsets() const
+{
+    std::call_once(m_offsetsRead, [this] { m_recordOffsets = readRecordOffsets(m_file, m_header); });
+    return m_recordOffsets;
+}
+
+Matches ParadoxTable::find(const KeyValues& key, bool firstOnly) const
+{
+    return findMatches(m_file, m_header, m_index ? &*m_index : nullptr, key, firstOnly);
+}
+
+QVariant ParadoxTable::valueAt(qsizetype offset, int field) const
 {
     const FieldInfo& info = m_header.fields[field];
     if (isBlob(info.kind))
-        return blobValue(record, info);
-    return decodeFixedField(info, this->record(record), codePage(), fileName());
+        return blobValue(offset, info);
+    return decodeFixedField(info, recordAt(offset), codePage(), fileName());
 }
 
-QVariant ParadoxTable::blobValue(int record, const FieldInfo& field) const
+QString ParadoxTable::recordName(qsizetype offset) const
 {
-    const QByteArray bytes = blobBytes(record, field);
+    const qsizetype inBlocks = offset - m_header.headerSize;
+    const qsizetype block = inBlocks / m_header.blockSize + 1;
+    const qsizetype index = (inBlocks % m_header.blockSize - 6) / m_header.recordSize + 1;
+    return u"record %1 of block %2"_s.arg(index).arg(block);
+}
+
+QVariant ParadoxTable::blobValue(qsizetype offset, const FieldInfo& field) const
+{
+    const QByteArray bytes = blobBytes(offset, field);
     if (bytes.isEmpty())
         return {};
     switch (field.kind) {
@@ -67,7 +93,7 @@ QVariant ParadoxTable::blobValue(int record, const FieldInfo& field) const
     case FieldKind::FormattedMemo: {
         const auto text = plainTextOfFormattedMemo(bytes);
         if (!text)
-            m_file.fail(u"the formatted memo of field %1 in record %2 is damaged"_s.arg(field.name).arg(record + 1));
+            m_file.fail(u"the formatted memo of field %1 in %2 is damaged"_s.arg(field.name, recordName(offset)));
         return codePage().decode(text->constData(), text->size());
     }
     case FieldKind::Graphic:
@@ -77,9 +103,9 @@ QVariant ParadoxTable::blobValue(int record, const FieldInfo& field) const
     }
 }
 
-QByteArray ParadoxTable::blobBytes(int record, const FieldInfo& field) const
+QByteArray ParadoxTable::blobBytes(qsizetype offset, const FieldInfo& field) const
 {
-    const unsigned char* bytes = this->record(record) + field.offset;
+    const unsigned char* bytes = recordAt(offset) + field.offset;
     const int leader = field.size - blobPointerSize;
     const unsigned char* pointerBytes = bytes + leader;
     const auto pointer = qFromLittleEndian<quint32>(pointerBytes);
@@ -88,10 +114,9 @@ QByteArray ParadoxTable::blobBytes(int record, const FieldInfo& field) const
         return {};
     if (length <= quint32(leader))
         return QByteArray(reinterpret_cast<const char*>(bytes), length);
-    return m_blobs->read(pointer, length, u"the %1 field %2 of record %3 of %4"_s
-                                               .arg(fieldKindName(field.kind), field.name)
-                                               .arg(record + 1)
-                                               .arg(fileName()));
+    return m_blobs->read(pointer, length, u"the %1 field %2 of %3 of %4"_s
+                                               .arg(fieldKindName(field.kind), field.name, recordName(offset),
+                                                    fileName()));
 }
 
 }  // namespace rl::platform::paradox

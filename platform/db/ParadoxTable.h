@@ -2,25 +2,29 @@
 
 #include "platform/db/BlobFile.h"
 #include "platform/db/ByteView.h"
+#include "platform/db/KeySearch.h"
+#include "platform/db/PrimaryIndex.h"
 #include "platform/db/TableHeader.h"
 
 #include <QVariant>
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
 namespace rl::platform::paradox {
 
-// One Paradox table read into memory: its header, the raw bytes of every
-// record in record order, and its blob file. Values are decoded on request.
-// Nothing is ever written back.
+// One Paradox table: its header, read at open, and its records and blobs,
+// read from the files only when asked for. Records are named by their offset
+// in the file; values are decoded on request. Nothing is ever written back.
 class ParadoxTable {
 public:
-    // Reads the .DB file at path and, when the table has blob fields, the .MB
-    // file beside it. codePageOverride, when non-zero, replaces the code page
-    // the header names. Raises ParadoxError when a file is missing, damaged,
-    // encrypted or not a table.
+    // Maps the .DB file at path and, when the table has blob fields, the .MB
+    // file beside it; reads the .PX beside a keyed table when there is one.
+    // codePageOverride, when non-zero, replaces the code page the header
+    // names. Raises ParadoxError when a file is missing, the header damaged,
+    // the table encrypted or not a table.
     static std::shared_ptr<const ParadoxTable> open(const QString& path, int codePageOverride = 0);
 
     // The same from bytes already read; blobFile none means no .MB exists.
@@ -34,23 +38,38 @@ public:
     // The field of that name, compared without regard to case; -1 when none.
     int fieldIndex(const QString& name) const;
 
-    int recordCount() const { return static_cast<int>(m_recordOffsets.size()); }
-    const unsigned char* record(int index) const { return m_file.at(m_recordOffsets[index]); }
-
+    // The record at a file offset that a chain walk or a search gave.
+    const unsigned char* recordAt(qsizetype offset) const { return m_file.at(offset); }
     // The value of one field of one record, decoded as decodeFixedField says;
     // memo and formatted memo give their text (QString), binary and OLE their
     // bytes, graphic its picture (QByteArray). Null is a null QVariant.
     // Raises ParadoxError for a damaged value or blob.
-    QVariant value(int record, int field) const;
+    QVariant valueAt(qsizetype offset, int field) const;
+
+    // The records holding key, in record order (see findMatches).
+    Matches find(const KeyValues& key, bool firstOnly = false) const;
+    const ByteView& bytes() const { return m_file; }
+
+    // Records by their place in record order. The first call walks the whole
+    // chain (raising ParadoxError for a damaged one); meant for reading a
+    // table through, not for looking up.
+    int recordCount() const { return static_cast<int>(recordOffsets().size()); }
+    const unsigned char* record(int index) const { return m_file.at(recordOffsets()[index]); }
+    QVariant value(int record, int field) const { return valueAt(recordOffsets()[record], field); }
 
 private:
-    QVariant blobValue(int record, const FieldInfo& field) const;
-    QByteArray blobBytes(int record, const FieldInfo& field) const;
+    ParadoxTable(ByteView tableFile, std::optional<ByteView> blobFile, int codePageOverride);
+    const std::vector<qsizetype>& recordOffsets() const;
+    QVariant blobValue(qsizetype offset, const FieldInfo& field) const;
+    QByteArray blobBytes(qsizetype offset, const FieldInfo& field) const;
+    QString recordName(qsizetype offset) const;
 
     ByteView m_file;
     TableHeader m_header;
-    std::vector<qsizetype> m_recordOffsets;
     std::optional<BlobFile> m_blobs;
+    std::optional<PrimaryIndex> m_index;
+    mutable std::once_flag m_offsetsRead;
+    mutable std::vector<qsizetype> m_recordOffsets;
 };
 
 }  // namespace rl::platform::paradox

@@ -1,8 +1,11 @@
 #include "platform/db/TTable.h"
 
 #include "common/RLError.h"
+#include "platform/db/ChainView.h"
 #include "platform/db/FieldTypes.h"
+#include "platform/db/RangeView.h"
 #include "platform/db/RawKey.h"
+#include "platform/db/RecordOrder.h"
 #include "platform/db/TableFiles.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -64,7 +67,6 @@ void TTable::open()
     try {
         bindFields();
         m_indexColumns = columnsNamed(m_indexFieldNames);
-        m_order = std::make_unique<RecordOrder>(*m_file, m_indexColumns);
         linkToMaster();
     } catch (...) {
         close();
@@ -73,14 +75,24 @@ void TTable::open()
     if (m_masterConnection)
         followMaster();
     else
-        showRange(0, m_file->recordCount());
+        show(wholeTable());
+}
+
+std::unique_ptr<RecordView> TTable::wholeTable() const
+{
+    if (m_indexColumns.empty() || paradox::isPrimaryKeyPrefix(m_file->header(), m_indexColumns))
+        return std::make_unique<ChainView>(*m_file);
+    std::vector<qsizetype> records = m_file->find({}).records;  // no key: every record
+    sortByColumns(*m_file, m_indexColumns, records);
+    return std::make_unique<RangeView>(*m_file, std::move(records));
 }
 
 void TTable::close()
 {
     disconnect(m_masterConnection);
     m_masterConnection = {};
-    m_order.reset();
+    m_view.reset();
+    m_followsMaster = false;
     m_file.reset();
     if (m_persistentFields) {
         for (const auto& field : m_fields)
@@ -88,7 +100,6 @@ void TTable::close()
     } else {
         m_fields.clear();
     }
-    m_rangeBegin = m_rangeEnd = m_position = 0;
     m_eof = true;
     emit moved();
 }
@@ -172,19 +183,38 @@ void TTable::followMaster()
 {
     if (!active())
         return;
-    const auto keys = masterKeys();
-    if (!keys)
-        return showRange(0, 0);
-    const auto [begin, end] = m_order->equalRange(*keys);
-    showRange(begin, end);
+    m_followsMaster = true;  // looked up when next read
+    emit moved();
 }
 
-void TTable::showRange(int begin, int end)
+std::unique_ptr<RecordView> TTable::masterRange() const
 {
-    m_rangeBegin = begin;
-    m_rangeEnd = end;
-    m_position = 0;
-    m_eof = begin == end;
+    auto keys = masterKeys();
+    if (!keys)
+        return std::make_unique<RangeView>(*m_file, std::vector<qsizetype>());
+    const std::vector<int> leading(m_indexColumns.begin(), m_indexColumns.begin() + qsizetype(keys->size()));
+    std::vector<qsizetype> records = m_file->find({leading, std::move(*keys)}).records;
+    // Within the range the key order goes on by the remaining index fields.
+    if (!paradox::isPrimaryKeyPrefix(m_file->header(), m_indexColumns))
+        sortByColumns(*m_file, m_indexColumns, records);
+    return std::make_unique<RangeView>(*m_file, std::move(records));
+}
+
+RecordView& TTable::view() const
+{
+    if (m_followsMaster) {
+        m_followsMaster = false;
+        m_view = masterRange();
+        m_eof = !m_view->first();
+    }
+    return *m_view;
+}
+
+void TTable::show(std::unique_ptr<RecordView> view)
+{
+    m_view = std::move(view);
+    m_followsMaster = false;
+    m_eof = !m_view->first();
     emit moved();
 }
 
@@ -192,33 +222,35 @@ void TTable::first()
 {
     if (!active())
         return;
-    m_position = 0;
-    m_eof = recordCount() == 0;
+    m_eof = !view().first();
     emit moved();
 }
 
 void TTable::next()
 {
-    if (!active() || m_eof)
+    if (!active() || eof())
         return;
-    if (m_position + 1 < recordCount()) {
-        ++m_position;
+    if (view().next())
         emit moved();
-    } else {
+    else
         m_eof = true;
-    }
 }
 
 int TTable::recordCount() const
 {
-    return active() ? m_rangeEnd - m_rangeBegin : 0;
+    return active() ? view().count() : 0;
 }
 
-int TTable::currentRecordIndex() const
+bool TTable::eof() const
 {
-    if (recordCount() == 0)
-        return -1;
-    return m_order->records()[m_rangeBegin + m_position];
+    if (active())
+        view();
+    return m_eof;
+}
+
+qsizetype TTable::currentRecord() const
+{
+    return active() ? view().current() : -1;
 }
 
 TTableField* TTable::visibleField(const QString& name) const
@@ -249,24 +281,21 @@ bool TTable::locate(const QString& fieldName, const QVariant& key)
     const TTableField* field = visibleField(fieldName);
     if (!field)
         fail(u"the field %1 does not exist"_s.arg(fieldName));
-    const paradox::FieldInfo& column = m_file->fields()[field->column()];
-    const bool blob = paradox::isBlob(column.kind);
-    const auto raw = rawKey(column, key, m_file->codePage());
-    if (!raw && !blob)
-        return false;  // no record can hold a value its field cannot store
-    for (int position = 0; position < recordCount(); ++position) {
-        const int record = m_order->records()[m_rangeBegin + position];
-        const bool equal = blob ? m_file->value(record, field->column()) == key
-                                : compareRaw(column, m_file->record(record) + column.offset,
-                                             reinterpret_cast<const unsigned char*>(raw->constData())) == 0;
-        if (equal) {
-            m_position = position;
-            m_eof = false;
-            emit moved();
-            return true;
-        }
+    const int column = field->column();
+    const paradox::FieldInfo& info = m_file->fields()[column];
+    bool found = false;
+    if (paradox::isBlob(info.kind)) {
+        found = view().seek([&](qsizetype record) { return m_file->valueAt(record, column) == key; });
+    } else {
+        auto raw = rawKey(info, key, m_file->codePage());
+        // No record can hold a value its field cannot store.
+        found = raw && view().seekKey({{column}, {std::move(*raw)}});
     }
-    return false;
+    if (found) {
+        m_eof = false;
+        emit moved();
+    }
+    return found;
 }
 
 }  // namespace rl::platform

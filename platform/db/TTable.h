@@ -2,7 +2,7 @@
 
 #include "platform/DataSet.h"
 #include "platform/db/ParadoxTable.h"
-#include "platform/db/RecordOrder.h"
+#include "platform/db/RecordView.h"
 #include "platform/db/TTableField.h"
 
 #include <QPointer>
@@ -12,7 +12,8 @@
 
 namespace rl::platform {
 
-// A Paradox table, read whole into memory when opened and read-only.
+// A Paradox table, read-only. Opening reads its header; records are read
+// from the file as the table is moved.
 //
 //   auto* items = new TTable(owner);
 //   items->setDatabaseName(folder);
@@ -27,7 +28,10 @@ namespace rl::platform {
 // fields equal the master's current values of the master fields, in index
 // order, and follows every move of the master before the mover's call
 // returns. The master source's data set is the one it names when this table
-// opens; a master that is closed leaves this table empty.
+// opens; a master that is closed leaves this table empty. Only the records of
+// the master's range are looked up (see ParadoxTable::find) and put in order,
+// and only once the table is read after the move, so that a master moved
+// several times before its details are read costs one lookup.
 class TTable : public TDataSet {
     Q_OBJECT
 public:
@@ -66,15 +70,15 @@ public:
 
     void first() override;
     void next() override;
-    bool eof() const override { return m_eof; }
+    bool eof() const override;
     int recordCount() const override;
     const std::vector<std::unique_ptr<TTableField>>& fields() const { return m_fields; }
     TField* findField(const QString& name) const override;
     // Raises RLError when the table has no such field.
     bool locate(const QString& fieldName, const QVariant& key) override;
 
-    // The record of the file under the cursor, -1 when there is none.
-    int currentRecordIndex() const;
+    // The record under the cursor (its offset in the file), -1 when none.
+    qsizetype currentRecord() const;
     const paradox::ParadoxTable* file() const { return m_file.get(); }
 
 private:
@@ -84,7 +88,11 @@ private:
     std::vector<int> columnsNamed(const QString& names) const;
     void linkToMaster();
     void followMaster();
-    void showRange(int begin, int end);
+    std::unique_ptr<RecordView> wholeTable() const;
+    std::unique_ptr<RecordView> masterRange() const;
+    // The records shown, looked up first when the master has moved since.
+    RecordView& view() const;
+    void show(std::unique_ptr<RecordView> view);
     std::optional<std::vector<QByteArray>> masterKeys() const;
     TTableField* visibleField(const QString& name) const;
 
@@ -98,13 +106,11 @@ private:
     std::vector<std::unique_ptr<TTableField>> m_fields;
     bool m_persistentFields = false;
     std::shared_ptr<const paradox::ParadoxTable> m_file;
-    std::unique_ptr<RecordOrder> m_order;
+    mutable std::unique_ptr<RecordView> m_view;
+    mutable bool m_followsMaster = false;
+    mutable bool m_eof = true;
     std::vector<int> m_indexColumns;
     QMetaObject::Connection m_masterConnection;
-    int m_rangeBegin = 0;
-    int m_rangeEnd = 0;
-    int m_position = 0;
-    bool m_eof = true;
 };
 
 }  // namespace rl::platform

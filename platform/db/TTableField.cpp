@@ -36,10 +36,10 @@ TTableField::TTableField(TTable& table, QString fieldName, TFieldType type, int 
 
 QVariant TTableField::storedValue() const
 {
-    const int record = m_table.currentRecordIndex();
+    const qsizetype record = m_table.currentRecord();
     if (record < 0 || m_column < 0)
         return {};
-    return m_table.file()->value(record, m_column);
+    return m_table.file()->valueAt(record, m_column);
 }
 
 bool TTableField::isNull() const

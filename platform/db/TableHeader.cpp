@@ -126,6 +126,7 @@ TableHeader readTableHeader(const ByteView& file, int codePageOverride)
     header.recordCount = file.u32(0x06);
     header.fileBlocks = file.u16(0x0C);
     header.firstBlock = file.u16(0x0E);
+    header.lastBlock = file.u16(0x10);
     const int fieldCount = file.i16(0x21);
     header.keyFieldCount = file.i16(0x23);
     header.version = file.u8(0x39);

@@ -30,6 +30,7 @@ struct TableHeader {
     std::uint32_t recordCount = 0;
     int fileBlocks = 0;
     int firstBlock = 0;
+    int lastBlock = 0;  // of the chain
     int storedCodePage = 0;  // the code-page word, 0 when absent
     QByteArray driverName;   // the language driver, empty when absent
     std::optional<CodePage> codePage;  // what the text is decoded with

@@ -46,4 +46,20 @@ std::vector<OrderPlan> orderPlans(bool large)
     return plans;
 }
 
+std::vector<OrderPlan> historyPlans(int count)
+{
+    const QDate lastDay(2024, 10, 31);
+    const QString customers[] = {u"000001"_s, u"000002"_s, u"000003"_s, u"000004"_s, u"000005"_s, u"000099"_s};
+    const QString people[] = {u"000001"_s, u"000002"_s, u"000003"_s};
+    const QString forms[] = {u"000001"_s, u"000002"_s, u"000003"_s, u"000004"_s};
+    std::vector<OrderPlan> plans;
+    plans.reserve(std::size_t(count));
+    for (int i = 1; i <= count; ++i) {
+        // About 80 orders a day.
+        plans.push_back({QString::number(i).rightJustified(6, u'0'), customers[i % 6], people[i % 3], forms[i % 4],
+                         lastDay.addDays((i - count) / 80), 10, ItemStyle::Catalogue, {}});
+    }
+    return plans;
+}
+
 }  // namespace rl::demo

@@ -60,10 +60,20 @@ void addInstalments(DemoTable& table, const OrderPlan& order, double total)
 
 void writeOrders(const QString& folder, const DemoVariant& variant)
 {
-    DemoTable orders(u"Pedidos"_s, variant, 1);
-    DemoTable items(u"Itens"_s, variant, 0);
-    DemoTable instalments(u"Parcelas"_s, variant, 3);
-    for (const OrderPlan& order : orderPlans(variant.largeOrders)) {
+    std::vector<OrderPlan> plans = historyPlans(variant.historyOrders);
+    for (OrderPlan& plan : orderPlans(variant.largeOrders))
+        plans.push_back(std::move(plan));
+    int itemCount = 0;
+    for (const OrderPlan& plan : plans)
+        itemCount += plan.itemCount;
+    // A history makes the items keyed on order, product and sequence (with
+    // their index), or leaves every order table unkeyed.
+    const bool history = variant.historyOrders > 0;
+    const bool keyed = !history || variant.keyedHistory;
+    DemoTable orders(u"Pedidos"_s, variant, keyed ? 1 : 0, {}, int(plans.size()));
+    DemoTable items(u"Itens"_s, variant, history && keyed ? 3 : 0, {}, itemCount);
+    DemoTable instalments(u"Parcelas"_s, variant, keyed ? 3 : 0, {}, 4 * int(plans.size()));
+    for (const OrderPlan& order : plans) {
         double total = 0;
         for (const ItemLine& line : itemsOf(order)) {
             items.add(itemRecord(order.code, line));

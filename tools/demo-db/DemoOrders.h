@@ -38,6 +38,10 @@ double toCents(double value);
 // and 10,000 items.
 std::vector<OrderPlan> orderPlans(bool large);
 
+// count older orders of 10 catalogue items each, numbered "000001" on
+// (no demonstration order has a six-digit number), oldest first.
+std::vector<OrderPlan> historyPlans(int count);
+
 // The item lines of an order, in the order they are stored.
 std::vector<ItemLine> itemsOf(const OrderPlan& order);
 

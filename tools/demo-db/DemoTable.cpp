@@ -36,6 +36,21 @@ WriterField changedField(const QString& name, FieldKind kind)
     return {name, kind, sized ? blobFieldSize : 0};
 }
 
+// The smallest usual block size that holds the records in the 65,535
+// blocks a table may have.
+int blockSizeFor(int records, const std::vector<WriterField>& fields)
+{
+    int recordSize = 0;
+    for (const WriterField& field : fields) {
+        const int fixed = platform::paradox::fixedFieldSize(field.kind);
+        recordSize += fixed > 0 ? fixed : field.size;
+    }
+    int kib = 4;
+    while (kib < 32 && qint64(records) > qint64(0xFFFF) * ((kib * 1024 - 6) / recordSize))
+        kib *= 2;
+    return kib;
+}
+
 const app::TableDeclaration& declarationOf(const QString& component)
 {
     const app::TableDeclaration* declaration = app::findOrderTable(component);
@@ -47,7 +62,7 @@ const app::TableDeclaration& declarationOf(const QString& component)
 }  // namespace
 
 DemoTable::DemoTable(const QString& component, const DemoVariant& variant, int keyFieldCount,
-                     const std::vector<ExtraColumn>& extras)
+                     const std::vector<ExtraColumn>& extras, int expectedRecords)
     : m_fileName(declarationOf(component).fileName), m_written(variant.missingTable != component)
 {
     const app::TableDeclaration& declaration = declarationOf(component);
@@ -73,6 +88,7 @@ DemoTable::DemoTable(const QString& component, const DemoVariant& variant, int k
     }
     paradox_writer::WriterOptions options;
     options.keyFieldCount = keyFieldCount;
+    options.blockSizeKiB = blockSizeFor(expectedRecords, m_fields);
     m_writer = std::make_unique<paradox_writer::ParadoxWriter>(m_fields, options);
 }
 

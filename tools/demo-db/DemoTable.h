@@ -21,8 +21,9 @@ struct ExtraColumn {
 class DemoTable {
 public:
     // component: the table's component name on the main form ("Pedidos").
+    // expectedRecords chooses a block size large enough for them.
     DemoTable(const QString& component, const DemoVariant& variant, int keyFieldCount,
-              const std::vector<ExtraColumn>& extras = {});
+              const std::vector<ExtraColumn>& extras = {}, int expectedRecords = 0);
 
     // Fields not named are null; a field the variant changed is always null.
     // Raises std::invalid_argument when a value does not fit its field.

@@ -26,6 +26,12 @@ struct DemoVariant {
     std::optional<FieldChange> fieldChange;
     // The orders of 1,000 and 10,000 items, which most tests do not need.
     bool largeOrders = true;
+    // Older orders of 10 items each, stored before the demonstration orders,
+    // as a shop with years of history has them.
+    int historyOrders = 0;
+    // With a history, whether the order tables (orders, items, instalments)
+    // are keyed, with their primary index, or unkeyed.
+    bool keyedHistory = true;
 };
 
 }  // namespace rl::demo

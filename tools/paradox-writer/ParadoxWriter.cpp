@@ -4,6 +4,7 @@
 #include "platform/db/FieldEncoder.h"
 #include "platform/db/TableFiles.h"
 #include "tools/paradox-writer/HeaderBuilder.h"
+#include "tools/paradox-writer/IndexBuilder.h"
 #include "tools/paradox-writer/LittleEndian.h"
 
 #include <QFile>
@@ -55,6 +56,13 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+// The index beside the table, its suffix in the table suffix's case.
+QString indexFilePath(const QFileInfo& table)
+{
+    const bool lowerCase = table.suffix() == table.suffix().toLower();
+    return table.path() + u'/' + table.completeBaseName() + (lowerCase ? QStringLiteral(".px") : QStringLiteral(".PX"));
 }
 
 }  // namespace
@@ -145,39 +153,75 @@ std::vector<int> ParadoxWriter::recordOrder() const
     return order;
 }
 
+// How the records are laid out in data blocks: chain position i holds the
+// records from i x perBlock on and lives in block number physical(i).
+struct ParadoxWriter::Blocks {
+    int perBlock = 0;
+    int count = 0;
+    bool reversed = false;
+    int physical(int i) const { return reversed ? count - i : i + 1; }
+};
+
+ParadoxWriter::Blocks ParadoxWriter::blocks() const
+{
+    Blocks layout;
+    layout.perBlock = static_cast<int>((m_options.blockSizeKiB * 1024 - 6) / m_recordSize);
+    layout.count = (m_recordCount + layout.perBlock - 1) / layout.perBlock;
+    layout.reversed = m_options.reverseBlockPlacement;
+    if (layout.count > 0xFFFF)
+        throw std::invalid_argument("too many records for the block size");
+    return layout;
+}
+
 QByteArray ParadoxWriter::tableBytes(const QString& tableName) const
 {
     const qsizetype blockSize = m_options.blockSizeKiB * 1024;
-    const int perBlock = static_cast<int>((blockSize - 6) / m_recordSize);
-    const int blocks = (m_recordCount + perBlock - 1) / perBlock;
-    if (blocks > 0xFFFF)
-        throw std::invalid_argument("too many records for the block size");
-    // Chain position i lives in block number physical(i).
-    const auto physical = [&](int i) { return m_options.reverseBlockPlacement ? blocks - i : i + 1; };
-    const BlockLayout layout{m_recordCount, blocks, blocks ? physical(0) : 0,
-                             blocks ? physical(blocks - 1) : 0, m_autoIncrement};
-    const QByteArray header = buildTableHeader(m_fields, m_options, tableName, layout);
-    QByteArray file = header;
-    file.resize(header.size() + blocks * blockSize, '\0');
+    const Blocks layout = blocks();
+    const int count = layout.count;
+    const BlockLayout header{m_recordCount, count, count ? layout.physical(0) : 0,
+                             count ? layout.physical(count - 1) : 0, m_autoIncrement};
+    QByteArray file = buildTableHeader(m_fields, m_options, tableName, header);
+    const qsizetype headerSize = file.size();
+    file.resize(headerSize + count * blockSize, '\0');
     const std::vector<int> order = recordOrder();
-    for (int i = 0; i < blocks; ++i) {
-        const qsizetype at = header.size() + (physical(i) - 1) * blockSize;
-        const int first = i * perBlock;
-        const int count = std::min(perBlock, m_recordCount - first);
-        putU16(file, at, i + 1 < blocks ? physical(i + 1) : 0);   // next block
-        putU16(file, at + 2, i > 0 ? physical(i - 1) : 0);        // previous block
-        putU16(file, at + 4, (count - 1) * m_recordSize);         // additional data size
-        for (int r = 0; r < count; ++r)
+    for (int i = 0; i < count; ++i) {
+        const qsizetype at = headerSize + (layout.physical(i) - 1) * blockSize;
+        const int first = i * layout.perBlock;
+        const int records = std::min(layout.perBlock, m_recordCount - first);
+        putU16(file, at, i + 1 < count ? layout.physical(i + 1) : 0);  // next block
+        putU16(file, at + 2, i > 0 ? layout.physical(i - 1) : 0);      // previous block
+        putU16(file, at + 4, (records - 1) * m_recordSize);            // additional data size
+        for (int r = 0; r < records; ++r)
             std::memcpy(file.data() + at + 6 + qsizetype(r) * m_recordSize,
                         m_records.constData() + qsizetype(order[first + r]) * m_recordSize, m_recordSize);
     }
     return file;
 }
 
+QByteArray ParadoxWriter::indexBytes() const
+{
+    const int keyFields = std::min<int>(m_options.keyFieldCount, static_cast<int>(m_fields.size()));
+    if (keyFields <= 0)
+        return {};
+    const Blocks layout = blocks();
+    const std::vector<int> order = recordOrder();
+    std::vector<BlockKey> firstKeys;
+    for (int i = 0; i < layout.count; ++i) {
+        const int first = i * layout.perBlock;
+        const char* record = m_records.constData() + qsizetype(order[first]) * m_recordSize;
+        firstKeys.push_back({QByteArray(record, m_keySize), layout.physical(i),
+                             std::min(layout.perBlock, m_recordCount - first)});
+    }
+    const std::vector<FieldInfo> key(m_fields.begin(), m_fields.begin() + keyFields);
+    return buildPrimaryIndex(key, m_options, firstKeys);
+}
+
 void ParadoxWriter::write(const QString& path) const
 {
     const QFileInfo info(path);
     writeFile(path, tableBytes(info.fileName()));
+    if (m_options.keyFieldCount > 0 && m_options.primaryIndex)
+        writeFile(indexFilePath(info), indexBytes());
     const bool hasBlobs = std::any_of(m_fields.begin(), m_fields.end(),
                                       [](const FieldInfo& f) { return isBlob(f.kind); });
     if (hasBlobs)

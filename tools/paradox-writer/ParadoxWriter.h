@@ -31,12 +31,16 @@ public:
     // The bytes write() would store, for tests that damage them.
     QByteArray tableBytes(const QString& tableName) const;
     QByteArray blobBytes() const { return m_blobs.bytes(); }
+    // The primary index of a keyed table; empty for an unkeyed one.
+    QByteArray indexBytes() const;
 
 private:
     void encodeValue(const platform::paradox::FieldInfo& field, const QVariant& value, unsigned char* record);
     void encodeBlob(const platform::paradox::FieldInfo& field, const QVariant& value, unsigned char* record);
     QByteArray blobPayload(const platform::paradox::FieldInfo& field, const QVariant& value) const;
     std::vector<int> recordOrder() const;
+    struct Blocks;
+    Blocks blocks() const;
 
     std::vector<platform::paradox::FieldInfo> m_fields;
     WriterOptions m_options;

@@ -27,6 +27,8 @@ struct WriterOptions {
     // Lay the data blocks out in the file in the reverse of their chain order,
     // as tables whose blocks were split over time have them.
     bool reverseBlockPlacement = false;
+    // Write the primary index (.PX) beside a keyed table.
+    bool primaryIndex = true;
 };
 
 }  // namespace rl::paradox_writer
