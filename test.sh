@@ -20,6 +20,8 @@ run_suite() {  # build-dir cmake-args...
 }
 
 run_suite build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
-run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DRL_SANITIZE=ON
+# The sanitizer stage builds only the tests: the benchmarks and the tools
+# run by hand were built, and checked to compile, in the release stage.
+run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DRL_SANITIZE=ON -DRL_TESTS_ONLY=ON
 run_suite build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRL_FUZZ=ON \
     -DCMAKE_CXX_COMPILER=clang++

@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 
+#include <exception>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -22,6 +23,10 @@ int runMainRoutine(const StartUpActions& actions, const std::function<QString()>
         form = std::make_unique<TForm1>(databaseFolder(), actions);
     } catch (const RLError& error) {
         actions.showError(error.message());
+        return tablesNotOpenedStatus;
+    } catch (const std::exception& error) {
+        // Out of memory, a system error: still the clerk's only way to know.
+        actions.showError(QString::fromLocal8Bit(error.what()));
         return tablesNotOpenedStatus;
     }
     form->FormCreate();

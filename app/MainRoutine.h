@@ -14,9 +14,10 @@ inline constexpr int tablesNotOpenedStatus = 1;
 // The program's main routine once the application object exists: sets the
 // title, starts the shared utilities, creates the main form over the tables
 // in the folder databaseFolder gives, runs its FormCreate and then the
-// message loop, which only drains the end request. When the folder or a
-// table cannot be opened, shows the error and returns
-// tablesNotOpenedStatus without running FormCreate.
+// message loop, which only drains the end request. When the form cannot be
+// created (a folder or table that cannot be opened, or any other error),
+// shows the error and returns tablesNotOpenedStatus without running
+// FormCreate.
 int runMainRoutine(const StartUpActions& actions, const std::function<QString()>& databaseFolder);
 
 // The folder of the shop tables: the one the alias VELTRIS names.

@@ -50,3 +50,11 @@ function(rl_add_fuzzer name)
             "${scratch}" "${ARG_CORPUS}")
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# rl_hand_tool(TARGET): a program run by hand, never by a test. A tests-only
+# build leaves it out unless it is asked for by name.
+function(rl_hand_tool target)
+  if(RL_TESTS_ONLY)
+    set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL TRUE)
+  endif()
+endfunction()

@@ -1,4 +1,5 @@
 #include "app/ExportCommand.h"
+#include "platform/RLRuntimeFolder.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
     // For servers and scripts: never a window, and no display needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    rl::platform::provideRuntimeFolder();
     QApplication application(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -34,6 +34,36 @@ constexpr PageName pageNames[] = {
     {950, "Big5", false},
 };
 
+// Where the platform's converter departs from the published mapping tables.
+// IBM's own tables rotate three control codes (0x1A, 0x1C, 0x7F) in every
+// DOS page and keep older choices for a few characters.
+struct Correction {
+    int page;
+    unsigned char byte;
+    char16_t character;
+};
+
+constexpr int dosPages[] = {437, 737, 850, 852, 855, 857, 860, 861, 862, 863, 865, 866, 869};
+
+constexpr Correction corrections[] = {
+    {437, 0xE6, u'\u00B5'},  {860, 0xE6, u'\u00B5'},  {861, 0xE6, u'\u00B5'},  {862, 0xE6, u'\u00B5'},
+    {863, 0xE6, u'\u00B5'},  {865, 0xE6, u'\u00B5'},  {852, 0xAA, u'\u00AC'},  {869, 0x88, u'\u00B7'},
+    {869, 0xEF, u'\u0384'},  {1051, 0xA0, u'\u00A0'}, {1051, 0xA9, u'\u02CB'}, {1051, 0xAF, u'\u20A4'},
+    {1051, 0xB0, u'\u00AF'}, {1051, 0xB3, u'\u00B0'}, {1051, 0xF3, u'\u00B5'}, {1051, 0xF6, u'\u2014'},
+};
+
+void correctTable(int number, std::array<char16_t, 256>& table)
+{
+    if (std::find(std::begin(dosPages), std::end(dosPages), number) != std::end(dosPages)) {
+        for (char16_t control : {u'\x1A', u'\x1C', u'\x7F'})
+            table[control] = control;
+    }
+    for (const Correction& correction : corrections) {
+        if (correction.page == number)
+            table[correction.byte] = correction.character;
+    }
+}
+
 }  // namespace
 
 CodePage::CodePage(int number, QByteArray converterName)
@@ -56,6 +86,7 @@ std::optional<CodePage> CodePage::build(int number)
                 const QString decoded = QStringDecoder(name.converter).decode(QByteArrayView(&c, 1));
                 page.m_table[byte] = decoded.size() == 1 ? decoded.at(0).unicode() : u'\uFFFD';
             }
+            correctTable(number, page.m_table);
         }
         return page;
     }

@@ -1,4 +1,7 @@
+#include "WhenShown.h"
+
 #include "app/Dialogs.h"
+#include "platform/RLQtTranslations.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -6,28 +9,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
-
-#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-// Runs act on the modal dialog of type Dialog once it is shown.
-template <typename Dialog>
-void whenShown(std::function<void(Dialog&)> act)
-{
-    QTimer::singleShot(10, [act] {
-        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget()))
-            act(*dialog);
-        else
-            whenShown<Dialog>(act);
-    });
-}
-
-}  // namespace
+using rl::test::whenShown;
 
 TEST(Dialogs, InputBoxReturnsTheTypedTextOnOk)
 {
@@ -68,4 +54,35 @@ TEST(Dialogs, MessageBoxCarriesTheApplicationTitleAndOneOkButton)
     EXPECT_EQ(title, u"Impressão Pedido"_s);
     EXPECT_EQ(text, u"Pedido Não Encontrado!"_s);
     EXPECT_EQ(buttons, 1);
+}
+
+TEST(Dialogs, QtsOwnButtonsFollowTheLanguageOfTheMessages)
+{
+    const struct {
+        QLocale locale;
+        QString cancel;
+    } cases[] = {
+        {QLocale(QLocale::Portuguese, QLocale::Brazil), u"Cancelar"_s},
+        {QLocale(QLocale::Portuguese, QLocale::Portugal), u"Cancelar"_s},
+        {QLocale(QLocale::Spanish, QLocale::Spain), u"Cancelar"_s},
+        {QLocale(QLocale::French, QLocale::France), u"Annuler"_s},
+        {QLocale(QLocale::German, QLocale::Germany), u"Cancel"_s},  // English messages, English buttons
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        const auto translator = rl::platform::qtTranslationsFor(c.locale);
+        EXPECT_EQ(translator != nullptr, c.cancel != u"Cancel"_s);
+        if (translator)
+            QCoreApplication::installTranslator(translator.get());
+        QString shown;
+        whenShown<QInputDialog>([&](QInputDialog& dialog) {
+            for (const QPushButton* button : dialog.findChildren<QPushButton*>())
+                shown += button->text().remove(u'&') + u'|';
+            dialog.reject();
+        });
+        rl::app::inputBox(u"Consignação"_s, u"Informe o Numero:"_s, QString());
+        if (translator)
+            QCoreApplication::removeTranslator(translator.get());
+        EXPECT_TRUE(shown.contains(c.cancel + u'|')) << shown.toStdString();
+    }
 }

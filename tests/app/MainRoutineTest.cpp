@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
+#include <new>
+
 using namespace Qt::Literals::StringLiterals;
 using rl::app::runMainRoutine;
 
@@ -55,4 +57,9 @@ TEST(MainRoutine, TablesThatCannotBeOpenedStopTheRunWithTheirMessage)
     const auto noAlias = []() -> QString { throw rl::RLError(u"The database alias VELTRIS is not configured"_s); };
     EXPECT_EQ(runMainRoutine(fake.actions(), noAlias), rl::app::tablesNotOpenedStatus);
     EXPECT_EQ(fake.errors, QStringList{u"The database alias VELTRIS is not configured"_s});
+
+    fake = {};
+    const auto systemError = []() -> QString { throw std::bad_alloc(); };
+    EXPECT_EQ(runMainRoutine(fake.actions(), systemError), rl::app::tablesNotOpenedStatus);
+    EXPECT_EQ(fake.errors, QStringList{u"std::bad_alloc"_s}) << "any error is shown, not only the program's own";
 }

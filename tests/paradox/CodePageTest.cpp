@@ -6,6 +6,10 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
+#include <optional>
+
 using namespace Qt::Literals::StringLiterals;
 using rl::paradox_writer::FieldKind;
 using rl::paradox_writer::ParadoxWriter;
@@ -26,7 +30,62 @@ ParadoxWriter oneTextTable(int codePage, const QByteArray& driver, const QString
     return writer;
 }
 
+// What glibc's converter, which follows the published mapping tables, makes
+// of one byte: the code point, or none where the page defines no character.
+std::optional<char32_t> standardCharacter(const char* glibcName, unsigned char byte)
+{
+    iconv_t converter = iconv_open("UTF-32LE", glibcName);
+    if (converter == iconv_t(-1))
+        return std::nullopt;
+    char in = static_cast<char>(byte);
+    char* inPointer = &in;
+    std::size_t inLeft = 1;
+    char32_t out[4] = {};
+    char* outPointer = reinterpret_cast<char*>(out);
+    std::size_t outLeft = sizeof out;
+    bool converted = iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft) != std::size_t(-1);
+    // Pages with combining marks hold a base letter back until flushed.
+    converted = converted && iconv(converter, nullptr, nullptr, &outPointer, &outLeft) != std::size_t(-1);
+    iconv_close(converter);
+    if (!converted || sizeof out - outLeft != sizeof(char32_t))
+        return std::nullopt;
+    return out[0];
+}
+
 }  // namespace
+
+TEST(CodePages, EverySingleBytePageFollowsThePublishedMapping)
+{
+    const struct {
+        int page;
+        const char* glibcName;
+    } pages[] = {
+        {437, "IBM437"},   {737, "CP737"},    {850, "IBM850"},   {852, "IBM852"},   {855, "IBM855"},
+        {857, "IBM857"},   {860, "IBM860"},   {861, "IBM861"},   {862, "IBM862"},   {863, "IBM863"},
+        {865, "IBM865"},   {866, "IBM866"},   {869, "IBM869"},   {874, "CP874"},    {1250, "CP1250"},
+        {1251, "CP1251"},  {1252, "CP1252"},  {1253, "CP1253"},  {1254, "CP1254"},  {1255, "CP1255"},
+        {1256, "CP1256"},  {1257, "CP1257"},  {1258, "CP1258"},  {1051, "HP-ROMAN8"},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.page);
+        const auto page = CodePage::forNumber(p.page);
+        ASSERT_TRUE(page.has_value());
+        QStringList differences;
+        int defined = 0;
+        for (int byte = 0; byte < 256; ++byte) {
+            const auto standard = standardCharacter(p.glibcName, static_cast<unsigned char>(byte));
+            if (!standard)
+                continue;  // no character there: nothing to compare
+            ++defined;
+            const char c = static_cast<char>(byte);
+            const QString expected = QString::fromUcs4(&*standard, 1);
+            if (page->decode(&c, 1) != expected || page->encode(expected) != QByteArray(1, c))
+                differences.append(u"0x%1 -> U+%2"_s.arg(byte, 2, 16, u'0').arg(uint(*standard), 4, 16, u'0'));
+        }
+        EXPECT_GE(defined, 200) << "glibc knows the page";
+        EXPECT_TRUE(differences.isEmpty()) << differences.join(u", "_s).toStdString();
+    }
+}
 
 TEST(CodePages, EachPageDecodesAndEncodesItsOwnLetters)
 {

@@ -1,4 +1,5 @@
 #include "PreviewFixture.h"
+#include "WhenShown.h"
 
 #include "common/RLConsts.h"
 #include "preview/RLFindDialog.h"
@@ -64,11 +65,9 @@ TEST(FindDialog, AFailedSearchSaysNotFound)
     TfrmRLFindDialog dialog;
     dialog.OnFind = [](TfrmRLFindDialog*, const QString&, int) { return false; };
     QString shown;
-    QTimer::singleShot(0, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shown = box->text();
-            box->accept();
-        }
+    whenShown<QMessageBox>([&](QMessageBox& box) {
+        shown = box.text();
+        box.accept();
     });
     dialog.BitBtnFindNextClick();
     EXPECT_EQ(shown, msg().MsgNotFound);
