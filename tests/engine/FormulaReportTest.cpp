@@ -2,7 +2,6 @@
 #include "ReportTestSupport.h"
 
 #include "common/RLConsts.h"
-#include "engine/RLDBMemo.h"
 #include "engine/RLDBText.h"
 #include "engine/RLLabel.h"
 
@@ -74,10 +73,7 @@ TEST_F(FormulaReport, FormulaAddsTwoFieldsOfTheCurrentRecord)
     addFormula(u"A + B"_s, itemSource);
     addFormula(u"A * B"_s, itemSource).SetDisplayMask(u"000"_s);
     addFormula(u"A > 5"_s, itemSource);
-    auto* memo = new TRLDBMemo(detail);
-    memo->SetParentControl(detail);
-    memo->SetDataSource(&itemSource);
-    memo->SetDataFormula(u"if(A > 5, 'big', 'small')"_s);
+    addFormula(u"if(A > 5, 'big', 'small')"_s, itemSource);
     ASSERT_TRUE(layout.report.Prepare());
     EXPECT_EQ(detailTexts(), (QStringList{u"5"_s, u"006"_s, u"False"_s, u"small"_s,
                                           u"15"_s, u"050"_s, u"True"_s, u"big"_s}));
