@@ -9,8 +9,11 @@ namespace rl::bench {
 QString demoFolder();
 
 // The same with a history of `orders` older orders of 10 items each, keyed
-// or unkeyed (see demo-db --history); each written on its first call. With
-// 100,000 orders the items table alone takes 266 MB of the temporary folder.
+// or unkeyed, written by demo-db --history in a process of its own on the
+// first call: a process started from one that wrote 600 MB would report
+// that as its own peak. With 100,000 orders the items table alone takes
+// 266 MB of the temporary folder. Raises std::runtime_error when demo-db
+// fails.
 QString historyFolder(int orders, bool keyed);
 
 }  // namespace rl::bench

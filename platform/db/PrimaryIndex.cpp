@@ -21,20 +21,14 @@ int sortableShort(const unsigned char* bytes)
     return ((bytes[0] << 8) | bytes[1]) ^ 0x8000;
 }
 
-QString indexFilePath(const QString& tablePath)
-{
-    const QFileInfo info(tablePath);
-    const QString name = info.completeBaseName() + (info.suffix() == info.suffix().toLower() ? u".px"_s : u".PX"_s);
-    return findFileInFolder(info.path(), name);
-}
-
 }  // namespace
 
 std::optional<PrimaryIndex> PrimaryIndex::open(const QString& tablePath, const TableHeader& table)
 {
     if (!table.keyed || table.keyFieldCount < 1)
         return std::nullopt;
-    const QString path = indexFilePath(tablePath);
+    const QFileInfo expected(indexFileName(tablePath));
+    const QString path = findFileInFolder(expected.path(), expected.fileName());
     if (path.isEmpty())
         return std::nullopt;
     try {

@@ -1,9 +1,6 @@
 #include "platform/db/TableFiles.h"
 
-#include "platform/db/ParadoxError.h"
-
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 using namespace Qt::Literals::StringLiterals;
@@ -23,29 +20,34 @@ QString findFileInFolder(const QString& folder, const QString& fileName)
     return {};
 }
 
-QString blobFileName(const QString& tablePath)
+namespace {
+
+// A file that goes with a table: the same name with another suffix, in the
+// case of the table's suffix.
+QString companionFileName(const QString& tablePath, const QString& upperSuffix)
 {
     const QFileInfo info(tablePath);
     const bool lowerCase = info.suffix() == info.suffix().toLower() && !info.suffix().isEmpty();
     const QString folder = tablePath.left(tablePath.lastIndexOf(u'/') + 1);
-    return folder + info.completeBaseName() + (lowerCase ? u".mb"_s : u".MB"_s);
+    return folder + info.completeBaseName() + u'.' + (lowerCase ? upperSuffix.toLower() : upperSuffix);
+}
+
+}  // namespace
+
+QString blobFileName(const QString& tablePath)
+{
+    return companionFileName(tablePath, u"MB"_s);
+}
+
+QString indexFileName(const QString& tablePath)
+{
+    return companionFileName(tablePath, u"PX"_s);
 }
 
 QString blobFilePath(const QString& tablePath)
 {
     const QFileInfo expected(blobFileName(tablePath));
     return findFileInFolder(expected.path(), expected.fileName());
-}
-
-QByteArray readWholeFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ParadoxError(path, u"cannot be opened: "_s + file.errorString());
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw ParadoxError(path, u"cannot be read: "_s + file.errorString());
-    return bytes;
 }
 
 }  // namespace rl::platform::paradox

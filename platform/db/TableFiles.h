@@ -14,10 +14,7 @@ QString findFileInFolder(const QString& folder, const QString& fileName);
 QString blobFilePath(const QString& tablePath);
 // Where the blob file of a table belongs (for messages when it is missing).
 QString blobFileName(const QString& tablePath);
-
-// The whole content of a file, opened read-only and without locking it, so
-// that the program that keeps the tables can go on working with them.
-// Raises ParadoxError naming the file when it cannot be read.
-QByteArray readWholeFile(const QString& path);
+// Where the primary index (.PX) of a table belongs.
+QString indexFileName(const QString& tablePath);
 
 }  // namespace rl::platform::paradox

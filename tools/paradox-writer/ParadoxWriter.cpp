@@ -58,13 +58,6 @@ void writeFile(const QString& path, const QByteArray& bytes)
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
-// The index beside the table, its suffix in the table suffix's case.
-QString indexFilePath(const QFileInfo& table)
-{
-    const bool lowerCase = table.suffix() == table.suffix().toLower();
-    return table.path() + u'/' + table.completeBaseName() + (lowerCase ? QStringLiteral(".px") : QStringLiteral(".PX"));
-}
-
 }  // namespace
 
 ParadoxWriter::ParadoxWriter(std::vector<WriterField> fields, WriterOptions options)
@@ -221,7 +214,7 @@ void ParadoxWriter::write(const QString& path) const
     const QFileInfo info(path);
     writeFile(path, tableBytes(info.fileName()));
     if (m_options.keyFieldCount > 0 && m_options.primaryIndex)
-        writeFile(indexFilePath(info), indexBytes());
+        writeFile(platform::paradox::indexFileName(path), indexBytes());
     const bool hasBlobs = std::any_of(m_fields.begin(), m_fields.end(),
                                       [](const FieldInfo& f) { return isBlob(f.kind); });
     if (hasBlobs)
