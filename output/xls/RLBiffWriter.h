@@ -17,6 +17,8 @@ public:
     // The most data one record holds.
     static constexpr qsizetype kMaxData = 8224;
     static constexpr std::uint16_t kContinue = 0x003C;
+    // The flag byte of a string written as UTF-16LE.
+    static constexpr std::uint8_t kUtf16 = 1;
 
     explicit TRLBiffWriter(QByteArray& target) : m_out(target) {}
 
@@ -26,6 +28,13 @@ public:
     void empty(std::uint16_t type)
     {
         begin(type);
+        end();
+    }
+    // A record whose data is one 16-bit value.
+    void shortRecord(std::uint16_t type, std::uint16_t value)
+    {
+        begin(type);
+        u16(value);
         end();
     }
     // Records given whole, headers included.

@@ -28,7 +28,6 @@ enum : std::uint16_t {
 
 constexpr std::uint16_t kWindows1252 = 1252;
 constexpr int kWriteAccessSize = 112;
-constexpr std::uint8_t kUtf16 = 1;
 
 // The "Normal" style and its companions, and the built-in styles that refer
 // to them, as Excel writes them.
@@ -73,13 +72,6 @@ const std::array<PresetFormat, 8>& presetFormats()
     return formats;
 }
 
-void twoBytes(TRLBiffWriter& out, std::uint16_t type, std::uint16_t value)
-{
-    out.begin(type);
-    out.u16(value);
-    out.end();
-}
-
 void writeOpening(TRLBiffWriter& out, const TRLXLSWorkbook& workbook)
 {
     out.begin(kBof);
@@ -90,26 +82,26 @@ void writeOpening(TRLBiffWriter& out, const TRLXLSWorkbook& workbook)
         .u32(0)          // file history
         .u32(0x0600);    // lowest BIFF version
     out.end();
-    twoBytes(out, kInterfaceHdr, kWindows1252);
-    twoBytes(out, kMms, 0);
+    out.shortRecord(kInterfaceHdr, kWindows1252);
+    out.shortRecord(kMms, 0);
     out.empty(kInterfaceEnd);
     // The user name as a string with its length ([MS-XLS] 2.4.349), padded
     // with blanks: readers take the first two bytes for the length.
     out.begin(kWriteAccess);
     const QString user = singleByteText(workbook.userName()).left((kWriteAccessSize - 3) / 2);
-    out.u16(static_cast<std::uint16_t>(user.size())).u8(kUtf16).utf16(user);
+    out.u16(static_cast<std::uint16_t>(user.size())).u8(TRLBiffWriter::kUtf16).utf16(user);
     out.raw(QByteArray(kWriteAccessSize - 3 - 2 * user.size(), ' '));
     out.end();
-    twoBytes(out, kCodePage, kWindows1252);
-    twoBytes(out, kDsf, 0);
+    out.shortRecord(kCodePage, kWindows1252);
+    out.shortRecord(kDsf, 0);
     out.empty(kExcel9File);
     out.begin(kTabId);
     for (int s = 0; s < workbook.sheetCount(); ++s)
         out.u16(static_cast<std::uint16_t>(s));
     out.end();
-    twoBytes(out, kFnGroupCount, 14);
+    out.shortRecord(kFnGroupCount, 14);
     for (const std::uint16_t type : {kWindowProtect, kProtect, kPassword, kProt4Rev, kProt4RevPass})
-        twoBytes(out, type, 0);
+        out.shortRecord(type, 0);
 }
 
 void writeWindowAndOptions(TRLBiffWriter& out)
@@ -123,12 +115,12 @@ void writeWindowAndOptions(TRLBiffWriter& out)
         .u16(1)                 // selected sheets
         .u16(600);              // tab area ratio, per mille
     out.end();
-    twoBytes(out, kBackup, 0);
-    twoBytes(out, kHideObj, 0);
-    twoBytes(out, kDate1904, 0);
-    twoBytes(out, kCalcPrecision, 1);
-    twoBytes(out, kRefreshAll, 0);
-    twoBytes(out, kBookBool, 0);
+    out.shortRecord(kBackup, 0);
+    out.shortRecord(kHideObj, 0);
+    out.shortRecord(kDate1904, 0);
+    out.shortRecord(kCalcPrecision, 1);
+    out.shortRecord(kRefreshAll, 0);
+    out.shortRecord(kBookBool, 0);
 }
 
 std::uint8_t pitchCode(TRLMetaFontPitch pitch)
@@ -156,7 +148,7 @@ void writeFont(TRLBiffWriter& out, const TRLXLSFont& font, TRLXLSPalette& palett
         .u8(font.charset)
         .u8(0)
         .u8(static_cast<std::uint8_t>(name.size()))
-        .u8(kUtf16)
+        .u8(TRLBiffWriter::kUtf16)
         .utf16(name);
     out.end();
 }
@@ -166,7 +158,7 @@ void writeFormats(TRLBiffWriter& out)
     for (const PresetFormat& format : presetFormats()) {
         const QString text = singleByteText(format.text);
         out.begin(kFormat);
-        out.u16(format.index).u16(static_cast<std::uint16_t>(text.size())).u8(kUtf16).utf16(text);
+        out.u16(format.index).u16(static_cast<std::uint16_t>(text.size())).u8(TRLBiffWriter::kUtf16).utf16(text);
         out.end();
     }
 }
@@ -202,7 +194,7 @@ std::vector<qsizetype> writeBoundSheets(TRLBiffWriter& out, const TRLXLSWorkbook
         out.u32(0)                                            // stream offset of the sheet's BOF
             .u16(0)                                           // visible worksheet
             .u8(static_cast<std::uint8_t>(title.size()))
-            .u8(kUtf16)
+            .u8(TRLBiffWriter::kUtf16)
             .utf16(title);
         out.end();
     }
@@ -225,7 +217,7 @@ TRLXLSGlobals workbookGlobals(const TRLXLSWorkbook& workbook, const TRLXLSStyleT
     writeCellFormats(out, styles);
     writePalette(out, palette);
     out.raw(styleRecords());
-    twoBytes(out, kUsesElfs, 0);
+    out.shortRecord(kUsesElfs, 0);
     globals.sheetOffsetFields = writeBoundSheets(out, workbook);
     out.begin(kCountry);
     out.u16(7).u16(7);

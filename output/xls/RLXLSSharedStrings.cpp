@@ -15,7 +15,6 @@ constexpr std::uint16_t kExtSst = 0x00FF;
 constexpr int kHeaderSize = 4;
 // A record's header and data together.
 constexpr int kMaxRecord = kHeaderSize + TRLBiffWriter::kMaxData;
-constexpr std::uint8_t kUtf16 = 1;
 
 // Where a bucket of strings starts: its stream offset and its offset within
 // the record that holds it, from that record's header.
@@ -68,7 +67,7 @@ private:
 
     void writeString(const QString& text)
     {
-        m_out.u16(static_cast<std::uint16_t>(text.size())).u8(kUtf16);
+        m_out.u16(static_cast<std::uint16_t>(text.size())).u8(TRLBiffWriter::kUtf16);
         m_used += 3;
         qsizetype done = 0;
         for (;;) {
@@ -80,7 +79,7 @@ private:
                 break;
             // A string carried on into a CONTINUE record repeats its flags.
             startContinue();
-            m_out.u8(kUtf16);
+            m_out.u8(TRLBiffWriter::kUtf16);
             m_used += 1;
         }
     }

@@ -28,14 +28,6 @@ const QByteArray& calcDeltaRecord()
 }
 
 constexpr double kCentimetresPerInch = 2.54;
-constexpr std::uint8_t kUtf16 = 1;
-
-void twoBytes(TRLBiffWriter& out, std::uint16_t type, std::uint16_t value)
-{
-    out.begin(type);
-    out.u16(value);
-    out.end();
-}
 
 void eightBytes(TRLBiffWriter& out, std::uint16_t type, double value)
 {
@@ -62,22 +54,22 @@ qsizetype writeIndex(TRLBiffWriter& out, const TRLXLSWorksheet& sheet)
 
 void writeCalcSettings(TRLBiffWriter& out, const TRLXLSPageSetup& setup)
 {
-    twoBytes(out, kCalcMode, 1);
-    twoBytes(out, kCalcCount, 100);
-    twoBytes(out, kCalcRefMode, 1);
-    twoBytes(out, kCalcIter, 0);
+    out.shortRecord(kCalcMode, 1);
+    out.shortRecord(kCalcCount, 100);
+    out.shortRecord(kCalcRefMode, 1);
+    out.shortRecord(kCalcIter, 0);
     out.raw(calcDeltaRecord());
-    twoBytes(out, kCalcSaveRecalc, 1);
-    twoBytes(out, kPrintHeaders, TRLXLSPageSetup::kPrintHeadings ? 1 : 0);
-    twoBytes(out, kPrintGridLines, setup.PrintGridLines ? 1 : 0);
-    twoBytes(out, kGridSet, 1);
+    out.shortRecord(kCalcSaveRecalc, 1);
+    out.shortRecord(kPrintHeaders, TRLXLSPageSetup::kPrintHeadings ? 1 : 0);
+    out.shortRecord(kPrintGridLines, setup.PrintGridLines ? 1 : 0);
+    out.shortRecord(kGridSet, 1);
     out.begin(kGuts);
     out.zeros(8);
     out.end();
     out.begin(kDefaultRowHeight);
     out.u16(0).u16(255);
     out.end();
-    twoBytes(out, kWsBool, 0x04C1);
+    out.shortRecord(kWsBool, 0x04C1);
 }
 
 // "&L", "&C" and "&R" before each part that is not empty.
@@ -98,7 +90,7 @@ void writeHeaderText(TRLBiffWriter& out, std::uint16_t type, const QString& text
     if (text.isEmpty())
         return;
     out.begin(type);
-    out.u16(static_cast<std::uint16_t>(text.size())).u8(kUtf16).utf16(text);
+    out.u16(static_cast<std::uint16_t>(text.size())).u8(TRLBiffWriter::kUtf16).utf16(text);
     out.end();
 }
 
@@ -113,8 +105,8 @@ void writePageSetup(TRLBiffWriter& out, const TRLXLSPageSetup& setup)
 {
     writeHeaderText(out, kHeader, headerText(setup.LeftHeader, setup.CenterHeader, setup.RightHeader));
     writeHeaderText(out, kFooter, headerText(setup.LeftFooter, setup.CenterFooter, setup.RightFooter));
-    twoBytes(out, kHCenter, setup.CenterHorizontally ? 1 : 0);
-    twoBytes(out, kVCenter, setup.CenterVertically ? 1 : 0);
+    out.shortRecord(kHCenter, setup.CenterHorizontally ? 1 : 0);
+    out.shortRecord(kVCenter, setup.CenterVertically ? 1 : 0);
     eightBytes(out, kLeftMargin, setup.LeftMargin / kCentimetresPerInch);
     eightBytes(out, kRightMargin, setup.RightMargin / kCentimetresPerInch);
     eightBytes(out, kTopMargin, setup.TopMargin / kCentimetresPerInch);
@@ -136,7 +128,7 @@ void writePageSetup(TRLBiffWriter& out, const TRLXLSPageSetup& setup)
 
 void writeColumns(TRLBiffWriter& out, const TRLXLSWorksheet& sheet)
 {
-    twoBytes(out, kDefColWidth, 8);
+    out.shortRecord(kDefColWidth, 8);
     for (const TRLXLSCol& col : sheet.cols()) {
         out.begin(kColInfo);
         out.u16(static_cast<std::uint16_t>(col.index))
