@@ -48,6 +48,7 @@ void writeNote(TRLGraphicStorage& pages, ExportFormat format, const QString& out
     switch (format) {
     case ExportFormat::ReportFile: return saveReportFile(pages, output);
     case ExportFormat::PngPages: return savePngPages(pages, output);
+    case ExportFormat::Workbook: return saveWorkbook(pages, output);
     }
 }
 
@@ -60,8 +61,10 @@ ExportFormat exportFormatOf(const QString& output)
         return ExportFormat::ReportFile;
     if (suffix == u"png")
         return ExportFormat::PngPages;
-    // The PDF and Excel filters are not part of the program yet.
-    if (suffix == u"pdf" || suffix == u"xls")
+    if (suffix == u"xls")
+        return ExportFormat::Workbook;
+    // The PDF filter is not part of the program yet.
+    if (suffix == u"pdf")
         throw RLError(u"Format not available: .%1 (%2)"_s.arg(suffix, output));
     throw RLError(u"Unknown output format: %1 (use .rpf, .png, .pdf or .xls)"_s.arg(output));
 }

@@ -14,11 +14,11 @@ public:
     using RLError::RLError;
 };
 
-enum class ExportFormat { ReportFile, PngPages };
+enum class ExportFormat { ReportFile, PngPages, Workbook };
 
 // The format named by the output's extension, in any letter case. Raises
 // RLError for an extension the export does not know, and "Format not
-// available" for ".pdf" and ".xls".
+// available" for ".pdf".
 ExportFormat exportFormatOf(const QString& output);
 
 // Locates the order (its number taken exactly as given), prepares its note

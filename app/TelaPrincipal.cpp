@@ -4,6 +4,7 @@
 #include "common/RLError.h"
 #include "engine/RLLabel.h"
 #include "engine/RLReport.h"
+#include "output/RLXLSFilter.h"
 #include "preview/RLPreviewSetup.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -54,9 +55,13 @@ void TForm1::findComponents()
 }
 
 // The output components register themselves for the whole process; the
-// PDF and Excel filters are still to come.
+// PDF filter is still to come.
 void TForm1::createOutputComponents()
 {
+    RLXLSFilter1 = new TRLXLSFilter(this);
+    RLXLSFilter1->setObjectName(u"RLXLSFilter1"_s);
+    RLXLSFilter1->setDisplayName(u"Planilha Excel"_s);
+
     RLPreviewSetup1 = new TRLPreviewSetup(this);
     RLPreviewSetup1->setObjectName(u"RLPreviewSetup1"_s);
     TRLPreviewSettings& settings = RLPreviewSetup1->Settings();

@@ -9,6 +9,7 @@ namespace rl {
 class TRLLabel;
 class TRLPreviewSetup;
 class TRLReport;
+class TRLXLSFilter;
 }  // namespace rl
 
 namespace rl::app {
@@ -65,9 +66,10 @@ public:
     // The consignment note, and the label its header handler fills.
     TRLReport* RLReport1 = nullptr;
     TRLLabel* RLLabel12 = nullptr;
-    // The preview window's defaults. The PDF filter RLPDFFilter1 and the Excel
-    // filter RLXLSFilter1 join the form in createOutputComponents once they
-    // exist.
+    // The Excel filter, which the save dialog offers, and the preview
+    // window's defaults. The PDF filter RLPDFFilter1 joins them in
+    // createOutputComponents once it exists.
+    TRLXLSFilter* RLXLSFilter1 = nullptr;
     TRLPreviewSetup* RLPreviewSetup1 = nullptr;
 
     // The note's handlers: the customer's document number, and quantities

@@ -1,7 +1,8 @@
 // The whole export program, process start included, writing the report file
 // of the demonstration orders of 20, 1,000 and 10,000 items. Targets: 0.12 s
 // for the 20 items; 0.4 s and a peak resident size of 80 MB or less for the
-// 10,000, which may use at most 20 MB more than the 1,000.
+// 10,000, which may use at most 20 MB more than the 1,000. The 10,000 as a
+// workbook (.xls): 0.35 s and 80 MB or less.
 //
 // exportWithHistory: the 20-item order 123 again, over the demonstration
 // database and over the same with 100,000 older orders (1,000,000 item rows),
@@ -63,11 +64,11 @@ Run runExport(const std::string& folder, const std::string& order, const std::st
     return run;
 }
 
-void exportProcess(benchmark::State& state)
+void exportProcess(benchmark::State& state, const char* extension)
 {
     const std::string folder = rl::bench::demoFolder().toStdString();
     const QTemporaryDir out;
-    const std::string output = out.filePath(QStringLiteral("note.rpf")).toStdString();
+    const std::string output = out.filePath(QStringLiteral("note.") + QLatin1StringView(extension)).toStdString();
     const std::string order = std::to_string(state.range(0));
     double peak = 0;
     double cpu = 0;
@@ -113,7 +114,11 @@ BENCHMARK(exportWithHistory)
     ->UseManualTime()->Iterations(10)->Repetitions(3)
     ->Unit(benchmark::kMillisecond);
 
-BENCHMARK(exportProcess)
+BENCHMARK_CAPTURE(exportProcess, rpf, "rpf")
     ->Arg(123)->Arg(1000)->Arg(10000)
+    ->UseManualTime()->Iterations(10)->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(exportProcess, xls, "xls")
+    ->Arg(123)->Arg(10000)
     ->UseManualTime()->Iterations(10)->Repetitions(3)
     ->Unit(benchmark::kMillisecond);

@@ -1,4 +1,5 @@
 #include "NoteFixture.h"
+#include "XlsReadBack.h"
 
 #include "app/ExportCommand.h"
 #include "app/NotePageFiles.h"
@@ -95,6 +96,22 @@ TEST_F(ExportCommand, WritesOnePngPerPage)
     EXPECT_EQ(written(), (QStringList{u"a-1.png"_s, u"b-1.png"_s, u"b-2.png"_s}));
 }
 
+// One worksheet per page; a damaged file at the target is replaced whole.
+TEST_F(ExportCommand, WritesTheWorkbook)
+{
+    QFile damaged(output(u"note.xls"_s));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("\xD0\xCF\x11\xE0 not a workbook");
+    damaged.close();
+    const Outcome outcome = runExport({u"--data"_s, demoPath(), u"145"_s, output(u"note.xls"_s)});
+    EXPECT_EQ(outcome.status, app::exportWritten) << outcome.err.toStdString();
+    const ReadBook book = readWithXlrd(output(u"note.xls"_s));
+    ASSERT_TRUE(book.error.isEmpty()) << book.error.toStdString();
+    ASSERT_EQ(book.sheets.size(), 2u);
+    EXPECT_TRUE(book.sheets[1].texts().contains(u"TOTAL R$:"_s));
+    EXPECT_EQ(written(), QStringList{u"note.xls"_s});
+}
+
 TEST(PngPageName, NumberGoesBeforeTheExtension)
 {
     EXPECT_EQ(app::pngPageName(u"/tmp/note.png"_s, 1), u"/tmp/note-1.png"_s);
@@ -125,7 +142,7 @@ TEST_F(ExportCommand, OtherErrorsExitWithOneAndAMessage)
         QString message;
     } cases[] = {
         {{u"--data"_s, demoPath(), u"123"_s, output(u"n.pdf"_s)}, u"Format not available"_s},
-        {{u"--data"_s, demoPath(), u"123"_s, output(u"n.xls"_s)}, u"Format not available"_s},
+        {{u"--data"_s, demoPath(), u"123"_s, output(u"missing/n.xls"_s)}, u"missing/n.xls"_s},
         {{u"--data"_s, demoPath(), u"123"_s, output(u"n.txt"_s)}, u"Unknown output format"_s},
         {{u"--data"_s, demoPath(), u"123"_s, output(u"missing/n.rpf"_s)}, u"missing/n.rpf"_s},
         {{u"--data"_s, output(u"nowhere"_s), u"123"_s, output(u"n.rpf"_s)}, u"nowhere"_s},

@@ -1,0 +1,290 @@
+#include "BiffRecords.h"
+
+#include "output/xls/RLBiffWriter.h"
+#include "output/xls/RLXLSStream.h"
+#include "output/xls/RLXLSWorkbook.h"
+
+#include <QBuffer>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace rl::test {
+
+namespace {
+
+enum : std::uint16_t {
+    kBof = 0x0809, kEof = 0x000A, kBoundSheet = 0x0085, kSst = 0x00FC, kContinue = 0x003C, kExtSst = 0x00FF,
+    kIndex = 0x020B, kDimensions = 0x0200, kRow = 0x0208, kLabelSst = 0x00FD, kMulBlank = 0x00BE,
+    kNumber = 0x0203, kMergedCells = 0x00E5, kWindow2 = 0x023E, kDbCell = 0x00D7, kFont = 0x0031,
+    kPalette = 0x0092, kXf = 0x00E0,
+};
+
+QByteArray streamOf(const TRLXLSWorkbook& workbook)
+{
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::ReadWrite);
+    writeWorkbookStream(workbook, out);
+    return bytes;
+}
+
+std::vector<BiffRecord> globalsOf(const QByteArray& stream)
+{
+    return substream(stream, 0);
+}
+
+std::vector<BiffRecord> sheetOf(const QByteArray& stream, int index)
+{
+    const std::vector<BiffRecord> bounds = recordsOfType(globalsOf(stream), kBoundSheet);
+    return substream(stream, u32At(bounds.at(std::size_t(index)).data, 0));
+}
+
+std::vector<std::uint16_t> typesOf(const std::vector<BiffRecord>& records)
+{
+    std::vector<std::uint16_t> types;
+    for (const BiffRecord& record : records)
+        types.push_back(record.type);
+    return types;
+}
+
+TRLXLSRange& addText(TRLXLSWorksheet& sheet, TRLXLSCellRect rect, const QString& text)
+{
+    TRLXLSRange& range = sheet.rangeAt(rect);
+    range.value = text;
+    return range;
+}
+
+QByteArray utf16(const QString& text)
+{
+    QByteArray bytes;
+    TRLBiffWriter(bytes).utf16(text);
+    return bytes;
+}
+
+}  // namespace
+
+TEST(BiffWriter, SplitsLongRecordsIntoContinueRecords)
+{
+    QByteArray bytes;
+    TRLBiffWriter out(bytes);
+    out.begin(0x00E5);
+    out.raw(QByteArray(9000, 'x'));
+    out.end();
+    const std::vector<BiffRecord> records = parseRecords(bytes);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].type, 0x00E5);
+    EXPECT_EQ(records[0].data.size(), 8224);
+    EXPECT_EQ(records[1].type, kContinue);
+    EXPECT_EQ(records[1].data.size(), 9000 - 8224);
+}
+
+TEST(XlsRecords, WorkbookWithOneEmptySheet)
+{
+    TRLXLSWorkbook workbook;
+    workbook.addSheet(u"Página"_s);
+    const QByteArray stream = streamOf(workbook);
+
+    const std::vector<BiffRecord> globals = globalsOf(stream);
+    EXPECT_EQ(globals.front().type, kBof);
+    EXPECT_EQ(globals.back().type, kEof);
+    EXPECT_TRUE(recordsOfType(globals, kSst).empty());
+    EXPECT_TRUE(recordsOfType(globals, kExtSst).empty());
+    EXPECT_TRUE(recordsOfType(globals, kPalette).empty());
+    const BiffRecord user = recordsOfType(globals, 0x005C).at(0);
+    EXPECT_EQ(user.data, QByteArray::fromHex("0c0001") + utf16(u"ZodazuZevoze"_s) + QByteArray(112 - 27, ' '));
+    const BiffRecord bound = recordsOfType(globals, kBoundSheet).at(0);
+    EXPECT_EQ(bound.data.mid(4), QByteArray("\0\0\x07\x01", 4) + utf16(u"Página1"_s));
+
+    const std::vector<BiffRecord> sheet = sheetOf(stream, 0);
+    const std::vector<std::uint16_t> expectedTypes{
+        kBof,   kIndex, 0x000D, 0x000C, 0x000F, 0x0011, 0x0010, 0x005F, 0x002A, 0x002B, 0x0082, 0x0080, 0x0225,
+        0x0081, 0x0083, 0x0084, 0x0026, 0x0027, 0x0028, 0x0029, 0x00A1, 0x0055, kDimensions, kWindow2, 0x001D,
+        kEof};
+    EXPECT_EQ(typesOf(sheet), expectedTypes);
+    EXPECT_EQ(sheet[1].data, QByteArray(16, '\0'));
+    EXPECT_EQ(recordsOfType(sheet, kDimensions).at(0).data, QByteArray(14, '\0'));
+    EXPECT_EQ(u16At(recordsOfType(sheet, kWindow2).at(0).data, 0), 0x06B6);
+    // Portrait, A4, fitted to one page, two centimetres left and right.
+    const BiffRecord setup = recordsOfType(sheet, 0x00A1).at(0);
+    EXPECT_EQ(setup.data.size(), 34);
+    EXPECT_EQ(u16At(setup.data, 0), 9);
+    EXPECT_EQ(u16At(setup.data, 10), 2);
+    EXPECT_EQ(u16At(setup.data, 32), 1);
+}
+
+TEST(XlsRecords, LongFirstStringContinuesInASecondRecord)
+{
+    TRLXLSWorkbook workbook;
+    addText(workbook.addSheet(u"Page"_s), {0, 0, 0, 0}, QString(5000, u'é'));
+    const QByteArray stream = streamOf(workbook);
+    const std::vector<BiffRecord> globals = globalsOf(stream);
+
+    const auto sst = std::find_if(globals.begin(), globals.end(), [](const BiffRecord& r) { return r.type == kSst; });
+    ASSERT_NE(sst, globals.end());
+    // The counts, the string's header and 4106 characters: 8212 of the
+    // 8213 bytes left, kept even.
+    EXPECT_EQ(sst->data.size(), 8223);
+    EXPECT_EQ(sst->data.left(11), QByteArray::fromHex("01000000 01000000 8813 01"));
+    const BiffRecord& next = *(sst + 1);
+    EXPECT_EQ(next.type, kContinue);
+    EXPECT_EQ(next.data, QByteArray(1, '\x01') + utf16(QString(894, u'é')));
+    EXPECT_EQ((sst + 2)->type, kExtSst);
+}
+
+TEST(XlsRecords, EveryEighthStringStartsAnExtSstBucket)
+{
+    TRLXLSWorkbook workbook;
+    TRLXLSWorksheet& sheet = workbook.addSheet(u"Page"_s);
+    for (int i = 0; i < 9; ++i)
+        addText(sheet, {0, i, 0, i}, u"text %1"_s.arg(i + 1));
+    const QByteArray stream = streamOf(workbook);
+    const std::vector<BiffRecord> globals = globalsOf(stream);
+    const BiffRecord sst = recordsOfType(globals, kSst).at(0);
+    const BiffRecord ext = recordsOfType(globals, kExtSst).at(0);
+
+    ASSERT_EQ(ext.data.size(), 2 + 2 * 8);
+    EXPECT_EQ(u16At(ext.data, 0), 8);
+    EXPECT_EQ(u32At(ext.data, 2), std::uint32_t(sst.offset + 12));
+    EXPECT_EQ(u16At(ext.data, 6), 12);
+    // The second bucket points at the ninth string, in the stream and in
+    // its record.
+    const std::uint32_t ninth = u32At(ext.data, 10);
+    EXPECT_EQ(stream.mid(ninth, 3 + 12), QByteArray::fromHex("060001") + utf16(u"text 9"_s));
+    EXPECT_EQ(u16At(ext.data, 14), ninth - sst.offset);
+}
+
+// Excel reads at most 128 buckets: from 1024 strings on they grow.
+TEST(XlsRecords, ManyStringsKeepTo128Buckets)
+{
+    TRLXLSWorkbook workbook;
+    TRLXLSWorksheet& sheet = workbook.addSheet(u"Page"_s);
+    for (int i = 0; i < 1500; ++i)
+        addText(sheet, {0, i, 0, i}, u"s"_s);
+    const BiffRecord ext = recordsOfType(globalsOf(streamOf(workbook)), kExtSst).at(0);
+    EXPECT_EQ(u16At(ext.data, 0), 12);
+    EXPECT_EQ(ext.data.size(), 2 + 8 * 125);
+}
+
+TEST(XlsRecords, MergedRangeHasItsValueAndBlanks)
+{
+    TRLXLSWorkbook workbook;
+    addText(workbook.addSheet(u"Page"_s), {2, 3, 4, 4}, u"merged"_s);
+    const std::vector<BiffRecord> sheet = sheetOf(streamOf(workbook), 0);
+    const std::vector<BiffRecord> globals = globalsOf(streamOf(workbook));
+
+    // The range's XF: font 5, bottom aligned, merged.
+    const BiffRecord xf = recordsOfType(globals, kXf).back();
+    EXPECT_EQ(xf.data, QByteArray::fromHex("0500 0000 0100 20 00 207c 0000 0000 00000000 0804"));
+    const std::uint16_t xfIndex = 16;
+
+    const std::vector<BiffRecord> rows = recordsOfType(sheet, kRow);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].data.left(6), QByteArray::fromHex("0300 0200 0500"));
+    EXPECT_EQ(rows[1].data.left(6), QByteArray::fromHex("0400 0200 0500"));
+
+    const std::vector<BiffRecord> labels = recordsOfType(sheet, kLabelSst);
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0].data, QByteArray::fromHex("0300 0200 1000 00000000"));
+    const std::vector<BiffRecord> blanks = recordsOfType(sheet, kMulBlank);
+    ASSERT_EQ(blanks.size(), 2u);
+    EXPECT_EQ(blanks[0].data, QByteArray::fromHex("0300 0300 1000 1000 0400"));
+    EXPECT_EQ(blanks[1].data, QByteArray::fromHex("0400 0200 1000 1000 1000 0400"));
+    EXPECT_EQ(u16At(blanks[1].data, 4), xfIndex);
+    EXPECT_EQ(recordsOfType(sheet, kMergedCells).at(0).data, QByteArray::fromHex("0100 0300 0400 0200 0400"));
+}
+
+TEST(XlsRecords, OnlyTheFirstSheetIsSelected)
+{
+    TRLXLSWorkbook workbook;
+    workbook.addSheet(u"Page"_s);
+    workbook.addSheet(u"Page"_s);
+    const QByteArray stream = streamOf(workbook);
+    EXPECT_EQ(u16At(recordsOfType(sheetOf(stream, 0), kWindow2).at(0).data, 0), 0x06B6);
+    EXPECT_EQ(u16At(recordsOfType(sheetOf(stream, 1), kWindow2).at(0).data, 0), 0x04B6);
+    EXPECT_EQ(sheetOf(stream, 1).front().type, kBof);
+}
+
+TEST(XlsRecords, NewColoursReplacePaletteEntries)
+{
+    TRLXLSWorkbook workbook;
+    TRLXLSWorksheet& sheet = workbook.addSheet(u"Page"_s);
+    addText(sheet, {0, 0, 0, 0}, u"red"_s).font.color = TRLMetaColor{255, 0, 0};
+    addText(sheet, {1, 0, 1, 0}, u"first"_s).font.color = TRLMetaColor{0x12, 0x34, 0x56};
+    addText(sheet, {2, 0, 2, 0}, u"second"_s).font.color = TRLMetaColor{0x65, 0x43, 0x21};
+    addText(sheet, {3, 0, 3, 0}, u"first again"_s).font.color = TRLMetaColor{0x12, 0x34, 0x56};
+    const std::vector<BiffRecord> globals = globalsOf(streamOf(workbook));
+
+    // Four default fonts in the window-text colour (black, index 8), then
+    // the three range fonts.
+    std::vector<std::uint16_t> fontColours;
+    for (const BiffRecord& font : recordsOfType(globals, kFont))
+        fontColours.push_back(u16At(font.data, 4));
+    EXPECT_EQ(fontColours, (std::vector<std::uint16_t>{8, 8, 8, 8, 10, 24, 25}));
+
+    const std::vector<BiffRecord> palettes = recordsOfType(globals, kPalette);
+    ASSERT_EQ(palettes.size(), 1u);
+    const QByteArray& palette = palettes[0].data;
+    ASSERT_EQ(palette.size(), 2 + 56 * 4);
+    EXPECT_EQ(u16At(palette, 0), 56);
+    EXPECT_EQ(palette.mid(2 + 15 * 4, 4), QByteArray::fromHex("80808000"));
+    EXPECT_EQ(palette.mid(2 + 16 * 4, 4), QByteArray::fromHex("12345600"));
+    EXPECT_EQ(palette.mid(2 + 17 * 4, 4), QByteArray::fromHex("65432100"));
+    EXPECT_EQ(palette.mid(2 + 18 * 4, 4), QByteArray::fromHex("FFFFCC00"));
+}
+
+TEST(XlsRecords, NumberCellHoldsTheDouble)
+{
+    TRLXLSWorkbook workbook;
+    TRLXLSRange& range = addText(workbook.addSheet(u"Page"_s), {1, 0, 1, 0}, u"1,5E+000"_s);
+    range.kind = TRLXLSValueKind::Number;
+    range.number = 1234.56;
+    const std::vector<BiffRecord> sheet = sheetOf(streamOf(workbook), 0);
+    const BiffRecord number = recordsOfType(sheet, kNumber).at(0);
+    QByteArray expected = QByteArray::fromHex("0000 0100 1000");
+    TRLBiffWriter(expected).f64(1234.56);
+    EXPECT_EQ(number.data, expected);
+    EXPECT_TRUE(recordsOfType(globalsOf(streamOf(workbook)), kSst).empty());
+}
+
+// Two blocks of rows: the INDEX finds each DBCELL, and each DBCELL finds its
+// first ROW record and, row by row, that row's first cell.
+TEST(XlsRecords, DbCellsLeadToEveryRowsFirstCell)
+{
+    TRLXLSWorkbook workbook;
+    TRLXLSWorksheet& sheet = workbook.addSheet(u"Page"_s);
+    for (int row = 0; row < 40; ++row) {
+        sheet.addRow(16);
+        if (row % 5 != 3)  // some rows without cells
+            addText(sheet, {row % 3, row, row % 3 + 1, row}, u"r%1"_s.arg(row));
+    }
+    const QByteArray stream = streamOf(workbook);
+    const std::vector<BiffRecord> records = sheetOf(stream, 0);
+    const BiffRecord index = recordsOfType(records, kIndex).at(0);
+    EXPECT_EQ(u32At(index.data, 4), 0u);
+    EXPECT_EQ(u32At(index.data, 8), 40u);
+    ASSERT_EQ(index.data.size(), 16 + 2 * 4);
+
+    for (int block = 0; block < 2; ++block) {
+        const qsizetype dbCellAt = u32At(index.data, 16 + 4 * block);
+        ASSERT_EQ(u16At(stream, dbCellAt), kDbCell);
+        const QByteArray dbCell = parseRecords(stream.mid(dbCellAt, 4 + u16At(stream, dbCellAt + 2))).at(0).data;
+        const qsizetype firstRow = dbCellAt - u32At(dbCell, 0);
+        ASSERT_EQ(u16At(stream, firstRow), kRow);
+        EXPECT_EQ(u16At(stream, firstRow + 4), 32 * block);
+        const int rowsInBlock = block == 0 ? 32 : 8;
+        ASSERT_EQ(dbCell.size(), 4 + 2 * rowsInBlock);
+        qsizetype at = firstRow + 20;
+        for (int i = 0; i < rowsInBlock; ++i) {
+            at += u16At(dbCell, 4 + 2 * i);
+            const int row = 32 * block + i;
+            if (row % 5 == 3)
+                continue;
+            EXPECT_EQ(u16At(stream, at), kLabelSst) << row;
+            EXPECT_EQ(u16At(stream, at + 4), row);
+        }
+    }
+}
+
+}  // namespace rl::test
