@@ -53,6 +53,9 @@ public:
     TRLPreviewOptions& PreviewOptions() { return m_previewOptions; }
     const TRLPreviewOptions& PreviewOptions() const { return m_previewOptions; }
     TRLPageSetup* PageSetup() const { return m_pageSetup; }
+    // The help topic the print dialog offers for this report.
+    int HelpContext() const { return m_helpContext; }
+    void SetHelpContext(int value) { m_helpContext = value; }
 
     // Setting B as A's next report makes A B's prior one and takes B out of
     // any other chain.
@@ -112,6 +115,7 @@ private:
     bool m_showProgress = true;
     bool m_forcePrepare = true;
     bool m_printDialog = true;
+    int m_helpContext = 0;
     int m_firstPageNumber = 1;
     QString m_title;
     bool m_adjustableMargins = false;
