@@ -71,6 +71,8 @@ struct RLMessages {
     QString MsgUp;
     QString MsgDown;
     QString MsgDirection;
+    QString MsgFilterBusy;
+    QString MsgFileNotWritten;
 };
 
 // The table for a locale's language: Portuguese, Spanish and French have their

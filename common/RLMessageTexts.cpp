@@ -72,6 +72,8 @@ const RLMessages& portugueseMessages()
         .MsgUp = u"A&cima"_s,
         .MsgDown = u"A&baixo"_s,
         .MsgDirection = u"Direção"_s,
+        .MsgFilterBusy = u"O filtro já está em uso"_s,
+        .MsgFileNotWritten = u"Não foi possível gravar o arquivo"_s,
     };
     return texts;
 }
@@ -141,6 +143,8 @@ const RLMessages& englishMessages()
         .MsgUp = u"&Up"_s,
         .MsgDown = u"&Down"_s,
         .MsgDirection = u"Direction"_s,
+        .MsgFilterBusy = u"The filter is already in use"_s,
+        .MsgFileNotWritten = u"The file could not be written"_s,
     };
     return texts;
 }
@@ -210,6 +214,8 @@ const RLMessages& frenchMessages()
         .MsgUp = u"Le &Haut"_s,
         .MsgDown = u"Le &bas"_s,
         .MsgDirection = u"Direction"_s,
+        .MsgFilterBusy = u"Le filtre est déjà utilisé"_s,
+        .MsgFileNotWritten = u"Le fichier n'a pas pu être enregistré"_s,
     };
     return texts;
 }
@@ -279,6 +285,8 @@ const RLMessages& spanishMessages()
         .MsgUp = u"En&cima"_s,
         .MsgDown = u"&Abajo"_s,
         .MsgDirection = u"Dirección"_s,
+        .MsgFilterBusy = u"El filtro ya está en uso"_s,
+        .MsgFileNotWritten = u"No se pudo grabar el archivo"_s,
     };
     return texts;
 }

@@ -27,21 +27,34 @@ char encodeOne(char16_t c)
 
 }  // namespace
 
-QByteArray toWin1252(const QString& text)
+QByteArray toWin1252(const QString& text, QString& unmapped)
 {
     QByteArray out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text.at(i).unicode();
+        qsizetype length = 1;
+        char byte = '?';
         if (QChar::isHighSurrogate(c) && i + 1 < text.size()
-            && QChar::isLowSurrogate(text.at(i + 1).unicode())) {
-            ++i;  // one character outside the code page, one '?'
-            out.append('?');
-            continue;
+            && QChar::isLowSurrogate(text.at(i + 1).unicode()))
+            length = 2;  // one character outside the code page, one '?'
+        else
+            byte = encodeOne(c);
+        if (byte == '?' && c != u'?') {
+            const QStringView character = QStringView(text).mid(i, length);
+            if (!unmapped.contains(character))
+                unmapped.append(character);
         }
-        out.append(encodeOne(c));
+        out.append(byte);
+        i += length - 1;
     }
     return out;
+}
+
+QByteArray toWin1252(const QString& text)
+{
+    QString unmapped;
+    return toWin1252(text, unmapped);
 }
 
 QString fromWin1252(const char* data, qsizetype size)

@@ -8,6 +8,9 @@ namespace rl {
 // The single-byte form that the surface stream, the report file and the PDF
 // writer keep. A character Windows-1252 cannot hold becomes '?'.
 QByteArray toWin1252(const QString& text);
+// The same, adding each character that became '?' to unmapped unless it is
+// there already, so a writer can say what it could not keep.
+QByteArray toWin1252(const QString& text, QString& unmapped);
 QString fromWin1252(const QByteArray& bytes);
 QString fromWin1252(const char* data, qsizetype size);
 
