@@ -81,9 +81,9 @@ QList<PrintedJob> PrintJobs::waitFor(int count) const
     return jobs;
 }
 
-std::unique_ptr<TRLGraphicStorage> pagesStore(const QList<bool>& landscape, const QString& title)
+TRLGraphicStorage& pagesStore(QObject& owner, const QList<bool>& landscape, const QString& title)
 {
-    auto store = std::make_unique<TRLGraphicStorage>();
+    auto* store = new TRLGraphicStorage(&owner);
     store->setTitle(title);
     store->setOrientation(landscape.value(0) ? 2 : 1);
     store->setPaperWidth(210);
@@ -98,7 +98,7 @@ std::unique_ptr<TRLGraphicStorage> pagesStore(const QList<bool>& landscape, cons
         page->TextRect({40, 40, 400, 80}, 40, 40, u"Página %1"_s.arg(i + 1), mtaLeft, mtlTop, tfKeepWhole);
         store->AddPage(std::move(page));
     }
-    return store;
+    return *store;
 }
 
 QString outputOf(const QString& program, const QStringList& arguments)

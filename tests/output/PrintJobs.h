@@ -5,7 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <memory>
+
+class QObject;
 
 namespace rl {
 class TRLGraphicStorage;
@@ -37,9 +38,10 @@ private:
     QString m_folder;
 };
 
-// A store of pages of A4 paper; page i is landscape where landscape[i] is
-// true, and shows "Página i+1" near its top-left corner.
-std::unique_ptr<TRLGraphicStorage> pagesStore(const QList<bool>& landscape, const QString& title);
+// A store of pages of A4 paper, owned by owner (a store without an owner
+// goes with its last holder); page i is landscape where landscape[i] is true,
+// and shows "Página i+1" near its top-left corner.
+TRLGraphicStorage& pagesStore(QObject& owner, const QList<bool>& landscape, const QString& title);
 
 // Runs a program and returns its standard output.
 QString outputOf(const QString& program, const QStringList& arguments);
