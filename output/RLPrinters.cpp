@@ -73,8 +73,10 @@ int TRLPrinterWrapper::IndexOfPrinter(const QString& name)
 
 bool TRLPrinterWrapper::HasPrinter()
 {
+    // The first use starts on the system's default printer, as a new
+    // session of the print service does, else on the first one listed.
     if (!m_device && !PrinterList().isEmpty())
-        SelectPrinter(0);
+        SelectPrinter(std::max(0, IndexOfPrinter(platform::defaultPrinterName())));
     return m_device != nullptr;
 }
 

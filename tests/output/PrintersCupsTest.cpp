@@ -22,6 +22,7 @@ bool lpadmin(const QStringList& arguments)
 TEST(Printers, ListsTheServersPrintersWithTheirLocationAndUsesTheDefault)
 {
     TRLPrinterWrapper& printer = SharedPrinter();
+    EXPECT_EQ(printer.CurrentPrinterName(), u"Fila-Teste"_s) << "the first use starts on the default printer";
     printer.RefreshPrinters();
     EXPECT_TRUE(printer.PrinterList().contains(u"Fila-Teste|Sala Fila-Teste"_s)) << printer.PrinterList().join(u", "_s).toStdString();
     const int index = printer.IndexOfPrinter(u"Fila-Dois"_s);
