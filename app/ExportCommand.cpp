@@ -8,6 +8,7 @@
 #include <QCommandLineParser>
 #include <QTextStream>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -23,6 +24,11 @@ struct ExportRequest {
     QString output;
 };
 
+struct PrintRequest {
+    QString printer;
+    int copies = 1;
+};
+
 const QString kDescription = uR"(Writes the consignment note of one order to a file, without any window.
 
 ORDER is the order number, used exactly as given. The extension of OUTPUT
@@ -34,7 +40,10 @@ picks the format:
 The tables are read from the folder the alias VELTRIS names in aliases.ini,
 or from DIR with --data.
 
-Exit status: 0 written; 2 the order does not exist ("Pedido Não Encontrado!"
+With --print there is no OUTPUT: the note goes to the printer named with
+--printer, or to the default printer, at its real size, --copies times.
+
+Exit status: 0 written (or sent to the printer); 2 the order does not exist ("Pedido Não Encontrado!"
 on standard error); 1 any other error, with its message on standard error.
 Nothing is left at OUTPUT when the export fails.)"_s;
 
@@ -44,17 +53,21 @@ void describe(QCommandLineParser& parser)
     parser.addHelpOption();
     parser.addOption(QCommandLineOption(
         u"data"_s, u"The folder of the eight shop tables, instead of the alias VELTRIS."_s, u"DIR"_s));
+    parser.addOption(QCommandLineOption(u"print"_s, u"Print the note instead of writing a file."_s));
+    parser.addOption(QCommandLineOption(u"printer"_s, u"The printer for --print (default: the system's)."_s,
+                                        u"NAME"_s));
+    parser.addOption(QCommandLineOption(u"copies"_s, u"Copies for --print (default 1)."_s, u"N"_s, u"1"_s));
     parser.addPositionalArgument(u"ORDER"_s, u"The order number."_s);
-    parser.addPositionalArgument(u"OUTPUT"_s, u"The file to write (.rpf or .png)."_s);
+    parser.addPositionalArgument(u"OUTPUT"_s, u"The file to write (.rpf or .png); none with --print."_s);
 }
 
-int exportOrder(const ExportRequest& request, QTextStream& err)
+// Runs one export or print, turning its errors into the exit status and a
+// line on err.
+int reportingStatus(const std::function<void()>& work, QTextStream& err)
 {
     try {
         initUtilities();
-        const QString folder = request.dataFolder ? *request.dataFolder : shopDatabaseFolder();
-        const auto form = std::make_unique<TForm1>(folder, StartUpActions{});
-        exportNote(*form, request.order, request.output);
+        work();
         return exportWritten;
     } catch (const OrderNotFound& error) {
         err << error.message() << Qt::endl;
@@ -65,6 +78,33 @@ int exportOrder(const ExportRequest& request, QTextStream& err)
         err << QString::fromLocal8Bit(error.what()) << Qt::endl;
     }
     return exportFailed;
+}
+
+std::unique_ptr<TForm1> openForm(const std::optional<QString>& dataFolder)
+{
+    return std::make_unique<TForm1>(dataFolder ? *dataFolder : shopDatabaseFolder(), StartUpActions{});
+}
+
+int exportOrder(const ExportRequest& request, QTextStream& err)
+{
+    return reportingStatus([&] { exportNote(*openForm(request.dataFolder), request.order, request.output); }, err);
+}
+
+int printOrder(const ExportRequest& request, const PrintRequest& print, QTextStream& err)
+{
+    return reportingStatus(
+        [&] { printNote(*openForm(request.dataFolder), request.order, print.printer, print.copies); }, err);
+}
+
+std::optional<PrintRequest> printRequest(const QCommandLineParser& parser, QTextStream& err)
+{
+    bool ok = false;
+    const int copies = parser.value(u"copies"_s).toInt(&ok);
+    if (!ok || copies < 1) {
+        err << u"--copies needs a whole number of 1 or more."_s << Qt::endl;
+        return std::nullopt;
+    }
+    return PrintRequest{parser.value(u"printer"_s), copies};
 }
 
 }  // namespace
@@ -83,15 +123,20 @@ int runExportCommand(const QStringList& arguments, QTextStream& out, QTextStream
         return exportWritten;
     }
     const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 2) {
-        err << u"Expected ORDER and OUTPUT.\n"_s << parser.helpText();
+    const bool printing = parser.isSet(u"print"_s);
+    if (positional.size() != (printing ? 1 : 2)) {
+        err << (printing ? u"Expected ORDER only with --print.\n"_s : u"Expected ORDER and OUTPUT.\n"_s)
+            << parser.helpText();
         err.flush();
         return exportFailed;
     }
     std::optional<QString> dataFolder;
     if (parser.isSet(u"data"_s))
         dataFolder = parser.value(u"data"_s);
-    return exportOrder({dataFolder, positional.at(0), positional.at(1)}, err);
+    if (!printing)
+        return exportOrder({dataFolder, positional.at(0), positional.at(1)}, err);
+    const std::optional<PrintRequest> print = printRequest(parser, err);
+    return print ? printOrder({dataFolder, positional.at(0), {}}, *print, err) : exportFailed;
 }
 
 }  // namespace rl::app

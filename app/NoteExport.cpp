@@ -2,8 +2,11 @@
 
 #include "app/NotePageFiles.h"
 #include "app/TelaPrincipal.h"
+#include "common/RLConsts.h"
 #include "engine/RLReport.h"
 #include "engine/RLReportHooks.h"
+#include "output/RLPrinters.h"
+#include "output/RLSpoolFilter.h"
 
 #include <QFileInfo>
 
@@ -43,6 +46,19 @@ void prepareSilently(TRLReport& report)
         throw RLError(message.text().isEmpty() ? u"The note was not prepared"_s : message.text());
 }
 
+void usePrinter(TRLPrinterWrapper& printer, const QString& name)
+{
+    printer.RefreshPrinters();
+    if (!name.isEmpty()) {
+        const int index = printer.IndexOfPrinter(name);
+        if (index < 0)
+            throw RLError(u"No printer named %1"_s.arg(name));
+        printer.SelectPrinter(index);
+    }
+    if (!printer.HasPrinter())
+        throw RLError(msg().MsgNoPrinter);
+}
+
 void writeNote(TRLGraphicStorage& pages, ExportFormat format, const QString& output)
 {
     switch (format) {
@@ -76,6 +92,19 @@ void exportNote(TForm1& form, const QString& orderNumber, const QString& output)
         throw OrderNotFound(u"Pedido Não Encontrado!"_s);
     prepareSilently(*form.RLReport1);
     writeNote(*form.RLReport1->Pages(), format, output);
+}
+
+void printNote(TForm1& form, const QString& orderNumber, const QString& printerName, int copies)
+{
+    TRLPrinterWrapper& printer = SharedPrinter();
+    usePrinter(printer, printerName);
+    if (!form.LocateOrder(orderNumber))
+        throw OrderNotFound(u"Pedido Não Encontrado!"_s);
+    prepareSilently(*form.RLReport1);
+    printer.SetCopies(copies);
+    TRLSpoolFilter filter;
+    filter.setShowProgress(false);
+    filter.RunOverPages(*form.RLReport1->Pages(), 1, -1, false);
 }
 
 }  // namespace rl::app

@@ -27,4 +27,10 @@ ExportFormat exportFormatOf(const QString& output);
 // preparation's or the writer's message; output is then left untouched.
 void exportNote(TForm1& form, const QString& orderNumber, const QString& output);
 
+// Prints the note of the order through the printer filter, without windows,
+// on the printer named printerName (the default printer when it is empty),
+// copies times. Raises OrderNotFound, or RLError when the printer does not
+// exist, there is none, or the printing fails.
+void printNote(TForm1& form, const QString& orderNumber, const QString& printerName, int copies);
+
 }  // namespace rl::app

@@ -59,6 +59,9 @@ public:
     // properties) and takes them back from the previous one.
     TRLExpressionParser* ExpressionParser() const { return m_expressionParser; }
     void SetExpressionParser(TRLExpressionParser* value);
+    // The help topic the print dialog offers for this report.
+    int HelpContext() const { return m_helpContext; }
+    void SetHelpContext(int value) { m_helpContext = value; }
 
     // Setting B as A's next report makes A B's prior one and takes B out of
     // any other chain.
@@ -120,6 +123,7 @@ private:
     bool m_showProgress = true;
     bool m_forcePrepare = true;
     bool m_printDialog = true;
+    int m_helpContext = 0;
     int m_firstPageNumber = 1;
     QString m_title;
     bool m_adjustableMargins = false;

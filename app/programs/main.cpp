@@ -1,6 +1,7 @@
 #include "app/MainRoutine.h"
 #include "platform/RLQtTranslations.h"
 #include "platform/RLRuntimeFolder.h"
+#include "app/PrintCommands.h"
 #include "preview/RLPreviewWindow.h"
 
 #include <QApplication>
@@ -15,5 +16,6 @@ int main(int argc, char** argv)
     // The note's Preview shows its pages in the preview window; only the
     // program with a window installs it (the export command has none).
     rl::installPreviewHook();
+    rl::app::installPrintCommands();
     return rl::app::runMainRoutine(rl::app::platformStartUpActions(), rl::app::shopDatabaseFolder);
 }
