@@ -1,7 +1,7 @@
 #include "app/MainRoutine.h"
+#include "app/PrintCommands.h"
 #include "platform/RLQtTranslations.h"
 #include "platform/RLRuntimeFolder.h"
-#include "app/PrintCommands.h"
 #include "preview/RLPreviewWindow.h"
 
 #include <QApplication>
