@@ -2,6 +2,9 @@
 // of the demonstration orders of 20, 1,000 and 10,000 items. Targets: 0.12 s
 // for the 20 items; 0.4 s and a peak resident size of 80 MB or less for the
 // 10,000, which may use at most 20 MB more than the 1,000.
+// The same writing PDF for the orders of 50, 1,000 and 10,000 items. Targets:
+// 0.10 s for the 50 items; 0.25 s and a peak of 60 MB or less for the
+// 10,000, within 5 MB of the 1,000.
 
 #include "bench/support/DemoFolder.h"
 
@@ -57,11 +60,11 @@ Run runExport(const std::string& folder, const std::string& order, const std::st
     return run;
 }
 
-void exportProcess(benchmark::State& state)
+void exportProcess(benchmark::State& state, const QString& outputName)
 {
     const std::string folder = rl::bench::demoFolder().toStdString();
     const QTemporaryDir out;
-    const std::string output = out.filePath(QStringLiteral("note.rpf")).toStdString();
+    const std::string output = out.filePath(outputName).toStdString();
     const std::string order = std::to_string(state.range(0));
     double peak = 0;
     double cpu = 0;
@@ -81,7 +84,21 @@ void exportProcess(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(exportProcess)
+void exportReportFileProcess(benchmark::State& state)
+{
+    exportProcess(state, QStringLiteral("note.rpf"));
+}
+
+void exportPdfProcess(benchmark::State& state)
+{
+    exportProcess(state, QStringLiteral("note.pdf"));
+}
+
+BENCHMARK(exportReportFileProcess)
     ->Arg(123)->Arg(1000)->Arg(10000)
+    ->UseManualTime()->Iterations(10)->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(exportPdfProcess)
+    ->Arg(150)->Arg(1000)->Arg(10000)
     ->UseManualTime()->Iterations(10)->Repetitions(3)
     ->Unit(benchmark::kMillisecond);
