@@ -30,7 +30,10 @@ picks the format:
   .rpf  the report file
   .png  one PNG per page at 96 dots per inch: page N goes to OUTPUT with
         "-N" before ".png" (note.png -> note-1.png, note-2.png, ...)
-  .pdf, .xls  not available yet
+  .pdf  a PDF document, as the preview's Save writes it; characters that
+        its text encoding (Windows-1252) cannot hold are written as "?"
+        and named in one warning on standard error
+  .xls  not available yet
 The tables are read from the folder the alias VELTRIS names in aliases.ini,
 or from DIR with --data.
 
@@ -45,7 +48,7 @@ void describe(QCommandLineParser& parser)
     parser.addOption(QCommandLineOption(
         u"data"_s, u"The folder of the eight shop tables, instead of the alias VELTRIS."_s, u"DIR"_s));
     parser.addPositionalArgument(u"ORDER"_s, u"The order number."_s);
-    parser.addPositionalArgument(u"OUTPUT"_s, u"The file to write (.rpf or .png)."_s);
+    parser.addPositionalArgument(u"OUTPUT"_s, u"The file to write (.rpf, .png or .pdf)."_s);
 }
 
 int exportOrder(const ExportRequest& request, QTextStream& err)
@@ -54,7 +57,10 @@ int exportOrder(const ExportRequest& request, QTextStream& err)
         initUtilities();
         const QString folder = request.dataFolder ? *request.dataFolder : shopDatabaseFolder();
         const auto form = std::make_unique<TForm1>(folder, StartUpActions{});
-        exportNote(*form, request.order, request.output);
+        const ExportResult result = exportNote(*form, request.order, request.output);
+        if (!result.unmappedCharacters.isEmpty())
+            err << u"Warning: written as \"?\", not in Windows-1252: "_s
+                << result.unmappedCharacters << Qt::endl;
         return exportWritten;
     } catch (const OrderNotFound& error) {
         err << error.message() << Qt::endl;

@@ -4,6 +4,7 @@
 #include "app/TelaPrincipal.h"
 #include "engine/RLReport.h"
 #include "engine/RLReportHooks.h"
+#include "output/RLPDFFilter.h"
 
 #include <QFileInfo>
 
@@ -43,12 +44,23 @@ void prepareSilently(TRLReport& report)
         throw RLError(message.text().isEmpty() ? u"The note was not prepared"_s : message.text());
 }
 
-void writeNote(TRLGraphicStorage& pages, ExportFormat format, const QString& output)
+ExportResult writePdf(TRLPDFFilter& filter, TRLGraphicStorage& pages, const QString& output)
 {
+    filter.setShowProgress(false);
+    filter.setFileName(output);
+    filter.RunOverPages(pages, 1, -1, false);
+    return {filter.UnmappedCharacters()};
+}
+
+ExportResult writeNote(TForm1& form, ExportFormat format, const QString& output)
+{
+    TRLGraphicStorage& pages = *form.RLReport1->Pages();
     switch (format) {
-    case ExportFormat::ReportFile: return saveReportFile(pages, output);
-    case ExportFormat::PngPages: return savePngPages(pages, output);
+    case ExportFormat::ReportFile: saveReportFile(pages, output); break;
+    case ExportFormat::PngPages: savePngPages(pages, output); break;
+    case ExportFormat::Pdf: return writePdf(*form.RLPDFFilter1, pages, output);
     }
+    return {};
 }
 
 }  // namespace
@@ -60,19 +72,21 @@ ExportFormat exportFormatOf(const QString& output)
         return ExportFormat::ReportFile;
     if (suffix == u"png")
         return ExportFormat::PngPages;
-    // The PDF and Excel filters are not part of the program yet.
-    if (suffix == u"pdf" || suffix == u"xls")
+    if (suffix == u"pdf")
+        return ExportFormat::Pdf;
+    // The Excel filter is not part of the program yet.
+    if (suffix == u"xls")
         throw RLError(u"Format not available: .%1 (%2)"_s.arg(suffix, output));
     throw RLError(u"Unknown output format: %1 (use .rpf, .png, .pdf or .xls)"_s.arg(output));
 }
 
-void exportNote(TForm1& form, const QString& orderNumber, const QString& output)
+ExportResult exportNote(TForm1& form, const QString& orderNumber, const QString& output)
 {
     const ExportFormat format = exportFormatOf(output);
     if (!form.LocateOrder(orderNumber))
         throw OrderNotFound(u"Pedido Não Encontrado!"_s);
     prepareSilently(*form.RLReport1);
-    writeNote(*form.RLReport1->Pages(), format, output);
+    return writeNote(form, format, output);
 }
 
 }  // namespace rl::app

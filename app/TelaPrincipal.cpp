@@ -4,6 +4,7 @@
 #include "common/RLError.h"
 #include "engine/RLLabel.h"
 #include "engine/RLReport.h"
+#include "output/RLPDFFilter.h"
 #include "preview/RLPreviewSetup.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -54,9 +55,17 @@ void TForm1::findComponents()
 }
 
 // The output components register themselves for the whole process; the
-// PDF and Excel filters are still to come.
+// Excel filter is still to come.
 void TForm1::createOutputComponents()
 {
+    RLPDFFilter1 = new TRLPDFFilter(this);
+    RLPDFFilter1->setObjectName(u"RLPDFFilter1"_s);
+    RLPDFFilter1->setDisplayName(u"Documento PDF"_s);
+    RLPDFFilter1->DocumentInfo().Creator =
+        u"ZodazuZevoze Report Library 3.2 - free for use in the shop's own programs"_s;
+    RLPDFFilter1->ViewerOptions = 0;
+    RLPDFFilter1->FontEncoding = feNoEncoding;
+
     RLPreviewSetup1 = new TRLPreviewSetup(this);
     RLPreviewSetup1->setObjectName(u"RLPreviewSetup1"_s);
     TRLPreviewSettings& settings = RLPreviewSetup1->Settings();

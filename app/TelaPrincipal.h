@@ -7,6 +7,7 @@
 
 namespace rl {
 class TRLLabel;
+class TRLPDFFilter;
 class TRLPreviewSetup;
 class TRLReport;
 }  // namespace rl
@@ -65,9 +66,10 @@ public:
     // The consignment note, and the label its header handler fills.
     TRLReport* RLReport1 = nullptr;
     TRLLabel* RLLabel12 = nullptr;
-    // The preview window's defaults. The PDF filter RLPDFFilter1 and the Excel
-    // filter RLXLSFilter1 join the form in createOutputComponents once they
-    // exist.
+    // The save formats the preview offers besides the report file, and the
+    // preview window's defaults. The Excel filter RLXLSFilter1 joins them in
+    // createOutputComponents once it exists.
+    TRLPDFFilter* RLPDFFilter1 = nullptr;
     TRLPreviewSetup* RLPreviewSetup1 = nullptr;
 
     // The note's handlers: the customer's document number, and quantities
