@@ -36,7 +36,10 @@ picks the format:
   .rpf  the report file
   .png  one PNG per page at 96 dots per inch: page N goes to OUTPUT with
         "-N" before ".png" (note.png -> note-1.png, note-2.png, ...)
-  .pdf, .xls  not available yet
+  .pdf  a PDF document, as the preview's Save writes it; characters that
+        its text encoding (Windows-1252) cannot hold are written as "?"
+        and named in one warning on standard error
+  .xls  an Excel 97-2003 workbook, one worksheet per page
 The tables are read from the folder the alias VELTRIS names in aliases.ini,
 or from DIR with --data.
 
@@ -58,7 +61,7 @@ void describe(QCommandLineParser& parser)
                                         u"NAME"_s));
     parser.addOption(QCommandLineOption(u"copies"_s, u"Copies for --print (default 1)."_s, u"N"_s, u"1"_s));
     parser.addPositionalArgument(u"ORDER"_s, u"The order number."_s);
-    parser.addPositionalArgument(u"OUTPUT"_s, u"The file to write (.rpf or .png); none with --print."_s);
+    parser.addPositionalArgument(u"OUTPUT"_s, u"The file to write (.rpf, .png, .pdf or .xls); none with --print."_s);
 }
 
 // Runs one export or print, turning its errors into the exit status and a
@@ -87,7 +90,14 @@ std::unique_ptr<TForm1> openForm(const std::optional<QString>& dataFolder)
 
 int exportOrder(const ExportRequest& request, QTextStream& err)
 {
-    return reportingStatus([&] { exportNote(*openForm(request.dataFolder), request.order, request.output); }, err);
+    return reportingStatus(
+        [&] {
+            const ExportResult result = exportNote(*openForm(request.dataFolder), request.order, request.output);
+            if (!result.unmappedCharacters.isEmpty())
+                err << u"Warning: written as \"?\", not in Windows-1252: "_s << result.unmappedCharacters
+                    << Qt::endl;
+        },
+        err);
 }
 
 int printOrder(const ExportRequest& request, const PrintRequest& print, QTextStream& err)

@@ -5,8 +5,10 @@
 #include "common/RLConsts.h"
 #include "engine/RLReport.h"
 #include "engine/RLReportHooks.h"
+#include "output/RLPDFFilter.h"
 #include "output/RLPrinters.h"
 #include "output/RLSpoolFilter.h"
+#include "output/RLXLSFilter.h"
 
 #include <QFileInfo>
 
@@ -59,13 +61,31 @@ void usePrinter(TRLPrinterWrapper& printer, const QString& name)
         throw RLError(msg().MsgNoPrinter);
 }
 
-void writeNote(TRLGraphicStorage& pages, ExportFormat format, const QString& output)
+// Writes through the form's own save filter, without a progress window, so
+// the file is what the preview's Save would write.
+void runSaveFilter(TRLCustomSaveFilter& filter, TRLGraphicStorage& pages, const QString& output)
 {
+    filter.setShowProgress(false);
+    filter.setFileName(output);
+    filter.RunOverPages(pages, 1, -1, false);
+}
+
+ExportResult writePdf(TRLPDFFilter& filter, TRLGraphicStorage& pages, const QString& output)
+{
+    runSaveFilter(filter, pages, output);
+    return {filter.UnmappedCharacters()};
+}
+
+ExportResult writeNote(TForm1& form, ExportFormat format, const QString& output)
+{
+    TRLGraphicStorage& pages = *form.RLReport1->Pages();
     switch (format) {
-    case ExportFormat::ReportFile: return saveReportFile(pages, output);
-    case ExportFormat::PngPages: return savePngPages(pages, output);
-    case ExportFormat::Workbook: return saveWorkbook(pages, output);
+    case ExportFormat::ReportFile: saveReportFile(pages, output); break;
+    case ExportFormat::PngPages: savePngPages(pages, output); break;
+    case ExportFormat::Pdf: return writePdf(*form.RLPDFFilter1, pages, output);
+    case ExportFormat::Workbook: runSaveFilter(*form.RLXLSFilter1, pages, output); break;
     }
+    return {};
 }
 
 }  // namespace
@@ -77,21 +97,20 @@ ExportFormat exportFormatOf(const QString& output)
         return ExportFormat::ReportFile;
     if (suffix == u"png")
         return ExportFormat::PngPages;
+    if (suffix == u"pdf")
+        return ExportFormat::Pdf;
     if (suffix == u"xls")
         return ExportFormat::Workbook;
-    // The PDF filter is not part of the program yet.
-    if (suffix == u"pdf")
-        throw RLError(u"Format not available: .%1 (%2)"_s.arg(suffix, output));
     throw RLError(u"Unknown output format: %1 (use .rpf, .png, .pdf or .xls)"_s.arg(output));
 }
 
-void exportNote(TForm1& form, const QString& orderNumber, const QString& output)
+ExportResult exportNote(TForm1& form, const QString& orderNumber, const QString& output)
 {
     const ExportFormat format = exportFormatOf(output);
     if (!form.LocateOrder(orderNumber))
         throw OrderNotFound(u"Pedido Não Encontrado!"_s);
     prepareSilently(*form.RLReport1);
-    writeNote(*form.RLReport1->Pages(), format, output);
+    return writeNote(form, format, output);
 }
 
 void printNote(TForm1& form, const QString& orderNumber, const QString& printerName, int copies)

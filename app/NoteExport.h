@@ -14,18 +14,24 @@ public:
     using RLError::RLError;
 };
 
-enum class ExportFormat { ReportFile, PngPages, Workbook };
+enum class ExportFormat { ReportFile, PngPages, Pdf, Workbook };
 
 // The format named by the output's extension, in any letter case. Raises
-// RLError for an extension the export does not know, and "Format not
-// available" for ".pdf".
+// RLError for an extension the export does not know.
 ExportFormat exportFormatOf(const QString& output);
+
+// What a written note had to give up: the characters that Windows-1252, the
+// PDF's text encoding, cannot hold, each once; they were written as "?".
+struct ExportResult {
+    QString unmappedCharacters;
+};
 
 // Locates the order (its number taken exactly as given), prepares its note
 // without progress or message windows and writes it to output in the format
-// its extension names. Raises OrderNotFound, or RLError with the
-// preparation's or the writer's message; output is then left untouched.
-void exportNote(TForm1& form, const QString& orderNumber, const QString& output);
+// its extension names, a PDF through the form's PDF filter. Raises
+// OrderNotFound, or RLError with the preparation's or the writer's message;
+// output is then left untouched.
+ExportResult exportNote(TForm1& form, const QString& orderNumber, const QString& output);
 
 // Prints the note of the order through the printer filter, without windows,
 // on the printer named printerName (the default printer when it is empty),

@@ -2,9 +2,6 @@
 
 #include "common/RLConsts.h"
 #include "common/RLError.h"
-#include "output/xls/RLXLSFile.h"
-#include "output/xls/RLXLSSheetBuilder.h"
-#include "output/xls/RLXLSWorkbook.h"
 #include "pages/RLGraphicStorage.h"
 #include "pages/RLMetaVCL.h"
 #include "platform/RLCanvas.h"
@@ -77,21 +74,6 @@ void savePngPages(TRLGraphicStorage& pages, const QString& output)
     }
     for (const auto& file : files)
         commit(*file);
-}
-
-void saveWorkbook(TRLGraphicStorage& pages, const QString& output)
-{
-    const std::unique_ptr<QSaveFile> file = openOutput(output);
-    TRLXLSWorkbook workbook;
-    for (int i = 0; i < pages.PageCount(); ++i) {
-        TRLPageLock page = pages.GetPage(i);
-        if (!page)
-            throw RLError(u"Page %1 of the note cannot be read"_s.arg(i + 1));
-        // The program's Excel filter finds no number cells.
-        AddPageSheet(workbook, *page, TRLXLSSheetSettings{msg().MsgPage, false, u'.'});
-    }
-    WriteWorkbook(workbook, *file);
-    commit(*file);
 }
 
 QString pngPageName(const QString& output, int pageNumber)

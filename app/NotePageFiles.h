@@ -18,9 +18,6 @@ void saveReportFile(TRLGraphicStorage& pages, const QString& output);
 // One PNG per page at 96 dots per inch, page N in pngPageName(output, N).
 void savePngPages(TRLGraphicStorage& pages, const QString& output);
 
-// An Excel 97-2003 workbook (".xls"), one worksheet per page.
-void saveWorkbook(TRLGraphicStorage& pages, const QString& output);
-
 // The output name with "-N" before its extension: "note.png" -> "note-2.png".
 QString pngPageName(const QString& output, int pageNumber);
 

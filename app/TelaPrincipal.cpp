@@ -4,6 +4,7 @@
 #include "common/RLError.h"
 #include "engine/RLLabel.h"
 #include "engine/RLReport.h"
+#include "output/RLPDFFilter.h"
 #include "output/RLXLSFilter.h"
 #include "preview/RLPreviewSetup.h"
 
@@ -55,9 +56,17 @@ void TForm1::findComponents()
 }
 
 // The output components register themselves for the whole process; the
-// PDF filter is still to come.
+// PDF filter first, then the Excel filter, the order the dialogs list them in.
 void TForm1::createOutputComponents()
 {
+    RLPDFFilter1 = new TRLPDFFilter(this);
+    RLPDFFilter1->setObjectName(u"RLPDFFilter1"_s);
+    RLPDFFilter1->setDisplayName(u"Documento PDF"_s);
+    RLPDFFilter1->DocumentInfo().Creator =
+        u"ZodazuZevoze Report Library 3.2 - free for use in the shop's own programs"_s;
+    RLPDFFilter1->ViewerOptions = 0;
+    RLPDFFilter1->FontEncoding = feNoEncoding;
+
     RLXLSFilter1 = new TRLXLSFilter(this);
     RLXLSFilter1->setObjectName(u"RLXLSFilter1"_s);
     RLXLSFilter1->setDisplayName(u"Planilha Excel"_s);

@@ -7,6 +7,7 @@
 
 namespace rl {
 class TRLLabel;
+class TRLPDFFilter;
 class TRLPreviewSetup;
 class TRLReport;
 class TRLXLSFilter;
@@ -66,9 +67,9 @@ public:
     // The consignment note, and the label its header handler fills.
     TRLReport* RLReport1 = nullptr;
     TRLLabel* RLLabel12 = nullptr;
-    // The Excel filter, which the save dialog offers, and the preview
-    // window's defaults. The PDF filter RLPDFFilter1 joins them in
-    // createOutputComponents once it exists.
+    // The save formats the preview offers besides the report file, and the
+    // preview window's defaults.
+    TRLPDFFilter* RLPDFFilter1 = nullptr;
     TRLXLSFilter* RLXLSFilter1 = nullptr;
     TRLPreviewSetup* RLPreviewSetup1 = nullptr;
 

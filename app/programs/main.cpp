@@ -1,7 +1,9 @@
 #include "app/MainRoutine.h"
 #include "app/PrintCommands.h"
+#include "output/RLSaveCommand.h"
 #include "platform/RLQtTranslations.h"
 #include "platform/RLRuntimeFolder.h"
+#include "preview/RLPreviewCommands.h"
 #include "preview/RLPreviewWindow.h"
 
 #include <QApplication>
@@ -13,9 +15,11 @@ int main(int argc, char** argv)
     const auto qtTexts = rl::platform::qtTranslationsFor(QLocale::system());
     if (qtTexts)
         QCoreApplication::installTranslator(qtTexts.get());
-    // The note's Preview shows its pages in the preview window; only the
-    // program with a window installs it (the export command has none).
+    // The note's Preview shows its pages in the preview window, whose Save
+    // asks with the save dialog and whose Print with the print dialog; only
+    // the program with a window installs them (the export command has none).
     rl::installPreviewHook();
+    rl::previewCommandHooks().save = rl::SaveFromPreview;
     rl::app::installPrintCommands();
     return rl::app::runMainRoutine(rl::app::platformStartUpActions(), rl::app::shopDatabaseFolder);
 }

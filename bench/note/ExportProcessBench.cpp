@@ -2,7 +2,9 @@
 // of the demonstration orders of 20, 1,000 and 10,000 items. Targets: 0.12 s
 // for the 20 items; 0.4 s and a peak resident size of 80 MB or less for the
 // 10,000, which may use at most 20 MB more than the 1,000. The 10,000 as a
-// workbook (.xls): 0.35 s and 80 MB or less.
+// workbook (.xls): 0.35 s and 80 MB or less. The same writing PDF for the
+// orders of 50, 1,000 and 10,000 items: 0.10 s for the 50 items; 0.25 s and
+// a peak of 60 MB or less for the 10,000, within 5 MB of the 1,000.
 //
 // exportWithHistory: the 20-item order 123 again, over the demonstration
 // database and over the same with 100,000 older orders (1,000,000 item rows),
@@ -116,6 +118,10 @@ BENCHMARK(exportWithHistory)
 
 BENCHMARK_CAPTURE(exportProcess, rpf, "rpf")
     ->Arg(123)->Arg(1000)->Arg(10000)
+    ->UseManualTime()->Iterations(10)->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(exportProcess, pdf, "pdf")
+    ->Arg(150)->Arg(1000)->Arg(10000)
     ->UseManualTime()->Iterations(10)->Repetitions(3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(exportProcess, xls, "xls")

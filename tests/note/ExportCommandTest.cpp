@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QTextStream>
 
 using namespace Qt::Literals::StringLiterals;
@@ -141,7 +142,7 @@ TEST_F(ExportCommand, OtherErrorsExitWithOneAndAMessage)
         QStringList arguments;
         QString message;
     } cases[] = {
-        {{u"--data"_s, demoPath(), u"123"_s, output(u"n.pdf"_s)}, u"Format not available"_s},
+        {{u"--data"_s, demoPath(), u"123"_s, output(u"missing/n.pdf"_s)}, u"missing/n.pdf"_s},
         {{u"--data"_s, demoPath(), u"123"_s, output(u"missing/n.xls"_s)}, u"missing/n.xls"_s},
         {{u"--data"_s, demoPath(), u"123"_s, output(u"n.txt"_s)}, u"Unknown output format"_s},
         {{u"--data"_s, demoPath(), u"123"_s, output(u"missing/n.rpf"_s)}, u"missing/n.rpf"_s},
@@ -156,6 +157,33 @@ TEST_F(ExportCommand, OtherErrorsExitWithOneAndAMessage)
         EXPECT_TRUE(outcome.err.contains(c.message)) << outcome.err.toStdString();
     }
     EXPECT_TRUE(written().isEmpty()) << written().join(u' ').toStdString();
+}
+
+// The note as a PDF, read back by the outside readers.
+TEST_F(ExportCommand, WritesThePdf)
+{
+    const QString pdf = output(u"n.pdf"_s);
+    const Outcome outcome = runExport({u"--data"_s, demoPath(), u"123"_s, pdf});
+    EXPECT_EQ(outcome.status, app::exportWritten) << outcome.err.toStdString();
+    EXPECT_TRUE(outcome.err.isEmpty()) << outcome.err.toStdString();
+    EXPECT_EQ(written(), QStringList{u"n.pdf"_s});
+
+    const auto tool = [](const QString& program, const QStringList& arguments) {
+        QProcess process;
+        process.start(program, arguments);
+        process.waitForFinished(60000);
+        EXPECT_EQ(process.exitCode(), 0) << program.toStdString();
+        return QString::fromUtf8(process.readAllStandardOutput());
+    };
+    tool(u"qpdf"_s, {u"--check"_s, pdf});
+    const QString text = tool(u"pdftotext"_s, {pdf, u"-"_s});
+    for (const QString& caption : {u"Consignação Nro:"_s, u"Endereço:"_s, u"Descrição"_s,
+                                   u"Observações:"_s, u"Assinatura Cliente"_s})
+        EXPECT_TRUE(text.contains(caption)) << caption.toStdString();
+    const QString fonts = tool(u"pdffonts"_s, {pdf});
+    for (const QString& font : {u"Verdana,Bold"_s, u"Verdana "_s, u"Arial,BoldItalic"_s, u"Arial,Bold"_s})
+        EXPECT_TRUE(fonts.contains(font)) << fonts.toStdString();
+    EXPECT_FALSE(fonts.contains(u" yes "_s)) << "no font is embedded";
 }
 
 TEST_F(ExportCommand, HelpDescribesTheCommand)

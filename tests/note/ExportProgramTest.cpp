@@ -1,5 +1,6 @@
 #include "NoteFixture.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -48,7 +49,13 @@ TEST_F(ExportProgram, RunsWithoutADisplay)
     EXPECT_TRUE(err.trimmed().endsWith(u"Pedido Não Encontrado!"_s)) << err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(out.filePath(u"404.rpf"_s)));
 
-    EXPECT_EQ(run({u"--data"_s, demoPath(), u"123"_s, out.filePath(u"123.pdf"_s)}), 1);
+    const QString pdf = out.filePath(u"123.pdf"_s);
+    EXPECT_EQ(run({u"--data"_s, demoPath(), u"123"_s, pdf}), 0) << err.toStdString();
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("%PDF-1.2\r\n"));
+
+    EXPECT_EQ(run({u"--data"_s, demoPath(), u"123"_s, out.filePath(u"123.xls"_s)}), 1);
     EXPECT_TRUE(err.contains(u"Format not available"_s)) << err.toStdString();
 }
 

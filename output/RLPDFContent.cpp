@@ -1,0 +1,240 @@
+#include "output/RLPDFContent.h"
+
+#include "output/RLPDFNumbers.h"
+#include "output/RLPDFText.h"
+#include "pages/RLMetaFile.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace rl::pdf {
+
+namespace {
+
+// One page pixel is 1/96 inch; a point is 1/72.
+constexpr double kPointsPerPixel = 72.0 / 96.0;
+constexpr int kEllipsePoints = 36;
+
+double points(double pixels)
+{
+    return pixels / 96.0 * 72.0;
+}
+
+const char* dashFor(TRLMetaPenStyle style)
+{
+    switch (style) {
+    case mpsSolid:
+    case mpsInsideFrame: return "[] 0 d";
+    case mpsDash: return "[3] 0 d";
+    case mpsDot: return "[1] 0 d";
+    case mpsDashDot: return "[2 1] 0 d";
+    case mpsDashDotDot: return "[3 5] 6 d";
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+PageContentWriter::PageContentWriter(QByteArray& out, int pageHeight, PageResources& resources)
+    : m_out(out), m_pageHeight(pageHeight), m_resources(resources)
+{
+}
+
+void PageContentWriter::line(const char* text)
+{
+    m_out.append(text);
+    m_out.append("\r\n", 2);
+}
+
+void PageContentWriter::point(double x, double y)
+{
+    appendReal(m_out, x * kPointsPerPixel);
+    m_out.append(' ');
+    appendReal(m_out, (m_pageHeight - y) * kPointsPerPixel);
+}
+
+void PageContentWriter::pathPoint(double x, double y, bool first)
+{
+    point(x, y);
+    m_out.append(first ? " m " : " l ");
+}
+
+void PageContentWriter::rectangle(const TRect& bounds)
+{
+    point(bounds.left, bounds.bottom);
+    m_out.append(' ');
+    appendReal(m_out, points(bounds.right - bounds.left));
+    m_out.append(' ');
+    appendReal(m_out, points(bounds.bottom - bounds.top));
+    line(" re");
+}
+
+void PageContentWriter::color(const TRLMetaColor& color, const char* operatorName)
+{
+    appendColorComponent(m_out, color.red);
+    m_out.append(' ');
+    appendColorComponent(m_out, color.green);
+    m_out.append(' ');
+    appendColorComponent(m_out, color.blue);
+    m_out.append(' ');
+    line(operatorName);
+}
+
+bool PageContentWriter::pen(const TRLMetaPen& pen)
+{
+    if (pen.style == mpsClear)
+        return false;
+    appendReal(m_out, points(pen.width));
+    line(" w");
+    line("0 J");
+    if (const char* dash = dashFor(pen.style))
+        line(dash);
+    color(pen.color, "RG");
+    return true;
+}
+
+void PageContentWriter::visit(const TRLPixelObject& object)
+{
+    line("0 w");
+    line("0 J");
+    color(object.color(), "rg");
+    rectangle(object.bounds());
+    line("f");
+}
+
+void PageContentWriter::visit(const TRLLineObject& object)
+{
+    if (!pen(object.pen()))
+        return;
+    point(object.fromPoint().x(), object.fromPoint().y());
+    line(" m");
+    point(object.toPoint().x(), object.toPoint().y());
+    line(" l");
+    line("S");
+}
+
+void PageContentWriter::visit(const TRLRectangleObject& object)
+{
+    pen(object.pen());
+    color(object.brush().color, "rg");
+    rectangle(object.bounds());
+    line("f");
+}
+
+void PageContentWriter::visit(const TRLFillRectObject& object)
+{
+    line("0 w");
+    color(object.brush().color, "rg");
+    rectangle(object.bounds());
+    line("f");
+}
+
+void PageContentWriter::visit(const TRLEllipseObject& object)
+{
+    const bool stroked = pen(object.pen());
+    color(object.brush().color, "rg");
+    const TRect& b = object.bounds();
+    const double cx = (b.left + b.right) / 2.0;
+    const double cy = (b.top + b.bottom) / 2.0;
+    const double rx = (b.right - b.left) / 2.0;
+    const double ry = (b.bottom - b.top) / 2.0;
+    for (int i = 0; i < kEllipsePoints; ++i) {
+        const double angle = i * 2 * std::numbers::pi / kEllipsePoints;
+        pathPoint(cx + rx * std::cos(angle), cy + ry * std::sin(angle), i == 0);
+    }
+    m_out.append("\r\n", 2);
+    line(stroked ? "b" : "f");
+}
+
+void PageContentWriter::visit(const TRLPolygonObject& object)
+{
+    const bool stroked = pen(object.pen());
+    color(object.brush().color, "rg");
+    bool first = true;
+    for (const QPoint& p : object.points()) {
+        pathPoint(p.x(), p.y(), first);
+        m_out.append("\r\n", 2);
+        first = false;
+    }
+    line(stroked ? "b" : "f");
+}
+
+void PageContentWriter::visit(const TRLPolylineObject& object)
+{
+    if (!pen(object.pen()))
+        return;
+    bool first = true;
+    for (const QPoint& p : object.points()) {
+        pathPoint(p.x(), p.y(), first);
+        m_out.append("\r\n", 2);
+        first = false;
+    }
+    line("S");
+}
+
+void PageContentWriter::visit(const TRLTextObject& object)
+{
+    line("q");
+    color(object.font().color, "rg");
+    const TRect& b = object.bounds();
+    if (!(object.flags() & tfAutoSize)) {
+        rectangle(b);
+        line("W n");
+    }
+    const QString text = object.DisplayText();
+    const QString fontName = object.fontName();
+    const int width = m_resources.textWidth(fontName, object.font().size, text);
+    int x = object.origin().x();
+    if (object.alignment() == mtaRight)
+        x = b.right - width;
+    else if (object.alignment() == mtaCenter)
+        x = (b.left + b.right - width) / 2;
+    const int index = m_resources.fontIndex(fontName, object.font().style);
+    line("BT");
+    m_out.append("/F");
+    appendInteger(m_out, index);
+    m_out.append(' ');
+    appendInteger(m_out, object.font().size);
+    line(" Tf");
+    point(x, b.bottom);
+    line(" Td");
+    m_out.append('(');
+    appendEscaped(m_out, m_resources.encodeText(text));
+    line(") Tj");
+    line("ET");
+    line("Q");
+}
+
+void PageContentWriter::visit(const TRLImageObject& object)
+{
+    const int number = m_resources.imageNumber(object);
+    if (number == 0)
+        return;
+    const TRect& b = object.bounds();
+    line("q");
+    m_out.append("1 0 0 1 ");
+    point(b.left, b.bottom);
+    line(" cm");
+    appendReal(m_out, points(b.right - b.left));
+    m_out.append(" 0 0 ");
+    appendReal(m_out, points(b.bottom - b.top));
+    line(" 0 0 cm");
+    m_out.append("/Image");
+    appendInteger(m_out, number);
+    line(" Do");
+    line("Q");
+}
+
+void PageContentWriter::visit(const TRLSetClipRectObject& object)
+{
+    line("q");
+    rectangle(object.bounds());
+    line("W n");
+}
+
+void PageContentWriter::visit(const TRLResetClipRectObject&)
+{
+    line("Q");
+}
+
+}  // namespace rl::pdf

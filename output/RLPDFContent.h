@@ -1,0 +1,60 @@
+#pragma once
+
+#include "pages/RLGraphicObject.h"
+#include "pages/RLMetaAttributes.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace rl::pdf {
+
+// What a page's content stream needs from the document being written.
+class PageResources {
+public:
+    virtual ~PageResources() = default;
+    // The 1-based font entry (the "F" number) of a face and style bits.
+    virtual int fontIndex(const QString& name, unsigned style) = 0;
+    // The image number written for the object's picture; 0 when it holds
+    // none, and nothing is drawn.
+    virtual int imageNumber(const TRLImageObject& image) const = 0;
+    // The width in page pixels of a text in the face at the size, regular.
+    virtual int textWidth(const QString& fontName, int pointSize, const QString& text) = 0;
+    // The text's Windows-1252 bytes, noting the characters that were lost.
+    virtual QByteArray encodeText(const QString& text) = 0;
+};
+
+// The operators of one page's graphic objects (PDF Reference 1.3, chapter 4
+// and section 5.3). Page pixels (1/96 inch, y down) become points (y up)
+// against the page height in pixels.
+class PageContentWriter : public TRLGraphicObjectVisitor {
+public:
+    PageContentWriter(QByteArray& out, int pageHeight, PageResources& resources);
+
+    void visit(const TRLPixelObject& object) override;
+    void visit(const TRLLineObject& object) override;
+    void visit(const TRLRectangleObject& object) override;
+    void visit(const TRLTextObject& object) override;
+    void visit(const TRLFillRectObject& object) override;
+    void visit(const TRLEllipseObject& object) override;
+    void visit(const TRLPolygonObject& object) override;
+    void visit(const TRLPolylineObject& object) override;
+    void visit(const TRLImageObject& object) override;
+    void visit(const TRLSetClipRectObject& object) override;
+    void visit(const TRLResetClipRectObject& object) override;
+
+private:
+    void line(const char* text);
+    void rectangle(const TRect& bounds);
+    void point(double x, double y);
+    void pathPoint(double x, double y, bool first);
+    void color(const TRLMetaColor& color, const char* operatorName);
+    // Line width, cap, dash and colour; false, writing nothing, for a clear
+    // pen, whose shape is then filled only.
+    bool pen(const TRLMetaPen& pen);
+
+    QByteArray& m_out;
+    int m_pageHeight;
+    PageResources& m_resources;
+};
+
+}  // namespace rl::pdf

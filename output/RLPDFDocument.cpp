@@ -1,0 +1,183 @@
+#include "output/RLPDFDocument.h"
+
+#include "common/RLWin1252.h"
+#include "output/RLPDFNumbers.h"
+#include "output/RLPDFText.h"
+#include "pages/RLMetaFile.h"
+#include "platform/RLFontService.h"
+
+namespace rl::pdf {
+
+namespace {
+
+constexpr double kPointsPerPixel = 72.0 / 96.0;
+
+QByteArray twoDigits(int value)
+{
+    return QByteArray::number(value).rightJustified(2, '0');
+}
+
+// "D:" and the local time as yyyymmddhhmmss (PDF Reference 1.3, section 3.8.2).
+QByteArray pdfDate(const QDateTime& time)
+{
+    const QDate d = time.date();
+    const QTime t = time.time();
+    return "D:" + QByteArray::number(d.year()).rightJustified(4, '0') + twoDigits(d.month())
+           + twoDigits(d.day()) + twoDigits(t.hour()) + twoDigits(t.minute())
+           + twoDigits(t.second());
+}
+
+QByteArray mediaBox(int width, int height)
+{
+    return "/MediaBox [ 0 0 " + realText(width * kPointsPerPixel) + ' '
+           + realText(height * kPointsPerPixel) + " ]";
+}
+
+}  // namespace
+
+Document::Document(QIODevice& device, const QString& fileName, int pageWidth, int pageHeight)
+    : m_writer(device, fileName), m_pageWidth(pageWidth), m_pageHeight(pageHeight)
+{
+}
+
+void Document::begin(const DocumentInfoEntries& info, const QDateTime& created)
+{
+    m_writer.writeLine("%PDF-1.2");
+    writeInfo(info, created);
+    m_catalog = m_writer.beginDictionary();
+    m_writer.writeLine("/Type/Catalog");
+    m_pageTree = m_writer.allocate();
+    m_writer.writeLine("/Pages " + ObjectWriter::reference(m_pageTree));
+    m_writer.endDictionary();
+    m_resources = m_writer.allocate();
+}
+
+void Document::writeInfo(const DocumentInfoEntries& info, const QDateTime& created)
+{
+    m_info = m_writer.beginDictionary();
+    m_writer.writeLine("/CreationDate(" + pdfDate(created) + ')');
+    const std::pair<const char*, const QString*> entries[] = {
+        {"/Title(", &info.title},       {"/Subject(", &info.subject},
+        {"/Author(", &info.author},     {"/Keywords(", &info.keyWords},
+        {"/Creator(", &info.creator},   {"/Producer(", &info.producer},
+    };
+    for (const auto& [key, value] : entries) {
+        if (value->isEmpty())
+            continue;
+        // Escaped like page text, so a "(" in a title cannot end the string.
+        QByteArray& out = m_writer.buffer();
+        out.append(key);
+        appendEscaped(out, encodeText(*value));
+        m_writer.writeLine(")");
+    }
+    m_writer.endDictionary();
+}
+
+void Document::addPage(const TRLGraphicSurface& surface)
+{
+    writeImagesOf(surface);
+    const int page = m_writer.beginDictionary();
+    m_pages.push_back(page);
+    m_writer.writeLine("/Type/Page");
+    m_writer.writeLine("/Parent " + ObjectWriter::reference(m_pageTree));
+    m_writer.writeLine("/Resources " + ObjectWriter::reference(m_resources));
+    m_writer.writeLine(mediaBox(surface.width(), surface.height()));
+    const int contents = m_writer.allocate();
+    m_writer.writeLine("/Contents " + ObjectWriter::reference(contents));
+    m_writer.endDictionary();
+
+    const int length = m_writer.allocate();
+    m_writer.beginDictionary(contents);
+    m_writer.writeLine("/Length " + ObjectWriter::reference(length));
+    m_writer.writeLine(">>");
+    m_writer.writeLine("stream");
+    const qint64 start = m_writer.position();
+    PageContentWriter content(m_writer.buffer(), m_pageHeight, *this);
+    for (int i = 0; i < surface.objectCount(); ++i)
+        surface.object(i).accept(content);
+    const qint64 end = m_writer.position();
+    m_writer.writeLine("endstream");
+    m_writer.writeLine("endobj");
+    m_writer.beginPlain(length);
+    m_writer.writeLine(QByteArray::number(end - start));
+    m_writer.endPlain();
+}
+
+void Document::writeImagesOf(const TRLGraphicSurface& surface)
+{
+    m_pageImages.clear();
+    for (int i = 0; i < surface.objectCount(); ++i) {
+        if (const auto* image = dynamic_cast<const TRLImageObject*>(&surface.object(i)))
+            m_pageImages.insert(image, m_images.imageFor(image->data(), m_writer));
+    }
+}
+
+void Document::finish()
+{
+    m_fonts.writeFonts(m_writer);
+    writeResources();
+    writePageTree();
+    m_writer.writeCrossReference(m_catalog, m_info);
+}
+
+void Document::writeResources()
+{
+    m_writer.beginDictionary(m_resources);
+    m_writer.writeLine("/ProcSet [ /PDF/Text/ImageB ]");
+    m_writer.writeLine("/Font <<");
+    const std::vector<FontTable::Entry>& fonts = m_fonts.entries();
+    for (std::size_t i = 0; i < fonts.size(); ++i)
+        m_writer.writeLine("/F" + QByteArray::number(i + 1) + ' '
+                           + ObjectWriter::reference(fonts[i].objectNumber));
+    m_writer.writeLine(">>");
+    m_writer.writeLine("/XObject <<");
+    const std::vector<int>& images = m_images.objectNumbers();
+    for (std::size_t i = 0; i < images.size(); ++i)
+        m_writer.writeLine("/Image" + QByteArray::number(i + 1) + ' '
+                           + ObjectWriter::reference(images[i]));
+    m_writer.writeLine(">>");
+    m_writer.endDictionary();
+}
+
+void Document::writePageTree()
+{
+    m_writer.beginDictionary(m_pageTree);
+    m_writer.writeLine("/Type/Pages");
+    m_writer.writeLine("/Count " + QByteArray::number(qsizetype(m_pages.size())));
+    m_writer.writeLine(mediaBox(m_pageWidth, m_pageHeight));
+    m_writer.write("/Kids [ ");
+    for (int page : m_pages) {
+        m_writer.write(ObjectWriter::reference(page));
+        m_writer.write(" ");
+        m_writer.flushIfFull();
+    }
+    m_writer.writeLine("]");
+    m_writer.endDictionary();
+}
+
+int Document::fontIndex(const QString& name, unsigned style)
+{
+    return m_fonts.indexFor(name, style, m_writer);
+}
+
+int Document::imageNumber(const TRLImageObject& image) const
+{
+    return m_pageImages.value(&image, 0);
+}
+
+int Document::textWidth(const QString& fontName, int pointSize, const QString& text)
+{
+    if (pointSize != m_measureSize || fontName != m_measureName) {
+        m_measureName = fontName;
+        m_measureSize = pointSize;
+        m_measureFont = platform::platformFont({fontName, pointSize, 0, 96});
+    }
+    return m_widths.width(m_measureFont, text);
+}
+
+QByteArray Document::encodeText(const QString& text)
+{
+    return toWin1252(text, m_unmapped);
+}
+
+}  // namespace rl::pdf

@@ -1,0 +1,100 @@
+#include "output/RLPDFImages.h"
+
+#include "common/RLChecksum.h"
+#include "common/RLTextUtils.h"
+#include "output/RLPDFObjectWriter.h"
+#include "platform/RLPicture.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <array>
+
+namespace rl::pdf {
+
+namespace {
+
+constexpr int kDigitsPerLine = 80;
+
+// An icon is drawn onto an opaque bitmap, its transparent parts white.
+QImage opaqueImage(const platform::Picture& picture)
+{
+    if (picture.kind == platform::Picture::Kind::Bitmap)
+        return picture.image.convertToFormat(QImage::Format_RGB32);
+    QImage image(picture.image.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.drawImage(0, 0, picture.image);
+    return image;
+}
+
+}  // namespace
+
+void writeHexPixels(const QImage& image, ObjectWriter& writer)
+{
+    QByteArray& out = writer.buffer();
+    int digitsOnLine = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            for (const int component : {qRed(row[x]), qGreen(row[x]), qBlue(row[x])}) {
+                const std::array<char, 2> hex = byteToHex(static_cast<std::uint8_t>(component));
+                out.append(hex.data(), 2);
+            }
+            digitsOnLine += 6;
+            if (digitsOnLine >= kDigitsPerLine) {
+                out.append("\r\n", 2);
+                digitsOnLine = 0;
+            }
+        }
+        writer.flushIfFull();
+    }
+    if (digitsOnLine > 0)
+        writer.writeLine();
+    writer.writeLine(">");
+}
+
+int ImageTable::imageFor(const QByteArray& data, ObjectWriter& writer)
+{
+    // The checksum finds the candidates; the bytes decide, so two pictures
+    // that merely share a checksum are both written.
+    const std::uint16_t checksum = checksum16(data);
+    for (const CachedImage& cached : m_cache) {
+        if (cached.checksum == checksum && cached.data == data)
+            return cached.number;
+    }
+    const std::optional<platform::Picture> picture = platform::decodePicture(data);
+    if (!picture || picture->image.isNull())
+        return 0;
+    const int number = writeImage(opaqueImage(*picture), writer);
+    m_cache.push_back({checksum, data, number});
+    return number;
+}
+
+int ImageTable::writeImage(const QImage& image, ObjectWriter& writer)
+{
+    const int length = writer.allocate();
+    const int object = writer.beginDictionary();
+    m_objects.push_back(object);
+    writer.writeLine("/Type/XObject");
+    writer.writeLine("/Subtype/Image");
+    writer.writeLine("/Width " + QByteArray::number(image.width()));
+    writer.writeLine("/Height " + QByteArray::number(image.height()));
+    writer.writeLine("/ColorSpace/DeviceRGB");
+    writer.writeLine("/BitsPerComponent 8");
+    writer.writeLine("/Length " + ObjectWriter::reference(length));
+    writer.writeLine("/Filter [/ASCIIHexDecode]");
+    writer.writeLine(">>");
+    writer.writeLine("stream");
+    const qint64 start = writer.position();
+    writeHexPixels(image, writer);
+    const qint64 end = writer.position();
+    writer.writeLine("endstream");
+    writer.writeLine("endobj");
+    writer.beginPlain(length);
+    writer.writeLine(QByteArray::number(end - start));
+    writer.endPlain();
+    return static_cast<int>(m_objects.size());
+}
+
+}  // namespace rl::pdf

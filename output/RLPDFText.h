@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+namespace rl::pdf {
+
+// A PDF literal string's body (PDF Reference 1.3, section 3.2.3): "(", ")"
+// and "\" get a backslash; bytes below 32 and 127 become a backslash and
+// three octal digits; every other byte, 128-255 included, stays as it is
+// (the font's WinAnsi encoding gives it its meaning).
+void appendEscaped(QByteArray& out, QByteArrayView bytes);
+
+}  // namespace rl::pdf

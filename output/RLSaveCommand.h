@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace rl {
+
+class TRLGraphicStorage;
+
+// The preview window's Save: the save dialog over the shared save parameters,
+// proposing proposedFileName (or, when that is empty, the file the chosen
+// filter wrote last), then the chosen filter over the chosen pages, in the
+// background when asked, or the whole store as a report file. True when it
+// saved; errors of a foreground save are passed on.
+bool SaveFromPreview(TRLGraphicStorage& store, const QString& proposedFileName);
+
+}  // namespace rl

@@ -1,0 +1,228 @@
+// Page content operators, fonts and numbers, one behaviour at a time.
+
+#include "PdfFixture.h"
+
+#include "output/RLPDFNumbers.h"
+#include "output/RLPDFText.h"
+#include "platform/RLFontService.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace rl {
+namespace {
+
+using namespace test;
+
+TEST(PdfNumbers, FourDecimalsAtMostWithoutTrailingZeros)
+{
+    const std::pair<double, const char*> cases[] = {
+        {128 / 255.0, "0.502"}, {1.0, "1"},        {0.0, "0"},           {595.5, "595.5"},
+        {842.25, "842.25"},     {72.0, "72"},      {0.75, "0.75"},       {-3.5, "-3.5"},
+        {0.0502, "0.0502"},     {0.00005, "0.0001"}, {-0.00004, "0"},   {1e300, "900000000000000"},
+        {std::nan(""), "0"},    {INFINITY, "0"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(pdf::realText(value), QByteArray(text)) << value;
+}
+
+TEST(PdfText, EscapesDelimitersAndControlBytesOnly)
+{
+    const std::pair<QByteArray, QByteArray> cases[] = {
+        {"(a)\\", "\\(a\\)\\\\"},
+        {"a\tb", "a\\011b"},
+        {QByteArray("\x7f\x01", 2), "\\177\\001"},
+        {"\xe9", "\xe9"},
+    };
+    for (const auto& [raw, escaped] : cases) {
+        QByteArray out;
+        pdf::appendEscaped(out, raw);
+        EXPECT_EQ(out, escaped) << raw.toStdString();
+    }
+}
+
+class PdfContentTest : public ::testing::Test {
+protected:
+    PdfContentTest() { setA4(store); }
+
+    // The file written from one page holding what fill puts on it.
+    QByteArray writeOnePage(const std::function<void(TRLGraphicSurface&)>& fill,
+                            TRLPDFFilter* filter = nullptr)
+    {
+        auto page = newPage();
+        fill(*page);
+        store.AddPage(std::move(page));
+        return writePdf(store, folder.filePath(u"c.pdf"_s), filter);
+    }
+
+    // The content stream of the first page of a file without images.
+    static QByteArray firstContent(const QByteArray& pdf)
+    {
+        const qsizetype start = pdf.indexOf("stream\r\n", pdf.indexOf("6 0 obj <<")) + 8;
+        return pdf.mid(start, pdf.indexOf("endstream", start) - start);
+    }
+
+    QTemporaryDir folder;
+    QObject storeOwner;  // a store without owner deletes itself with its last holder
+    TRLGraphicStorage store{&storeOwner};
+};
+
+TRLMetaPen penOf(TRLMetaPenStyle style, int width = 1)
+{
+    return TRLMetaPen{TRLMetaColor{0, 0, 0}, mpmCopy, style, width};
+}
+
+TEST_F(PdfContentTest, ColoursAndPixels)
+{
+    const QByteArray content = firstContent(writeOnePage([](TRLGraphicSurface& page) {
+        auto& pixel = page.createObject<TRLPixelObject>();
+        pixel.setBounds({4, 8, 5, 9});
+        pixel.setColor({128, 255, 0});
+    }));
+    EXPECT_EQ(content, "0 w\r\n0 J\r\n0.502 1 0 rg\r\n3 835.5 0.75 0.75 re\r\nf\r\n");
+}
+
+TEST_F(PdfContentTest, PenStylesGiveTheirDash)
+{
+    const std::pair<TRLMetaPenStyle, QByteArray> cases[] = {
+        {mpsSolid, "[] 0 d\r\n"},     {mpsInsideFrame, "[] 0 d\r\n"}, {mpsDash, "[3] 0 d\r\n"},
+        {mpsDot, "[1] 0 d\r\n"},      {mpsDashDot, "[2 1] 0 d\r\n"},
+        {mpsDashDotDot, "[3 5] 6 d\r\n"},
+    };
+    for (const auto& [style, dash] : cases) {
+        QObject oneOwner;
+        TRLGraphicStorage one(&oneOwner);
+        setA4(one);
+        auto page = newPage();
+        auto& line = page->createObject<TRLLineObject>();
+        line.setPen(penOf(style, 2));
+        line.setFromPoint({0, 0});
+        line.setToPoint({96, 1123});
+        one.AddPage(std::move(page));
+        const QByteArray content = firstContent(writePdf(one, folder.filePath(u"d.pdf"_s)));
+        EXPECT_EQ(content, "1.5 w\r\n0 J\r\n" + dash + "0 0 0 RG\r\n0 842.25 m\r\n72 0 l\r\nS\r\n")
+            << int(style);
+    }
+}
+
+TEST_F(PdfContentTest, AClearPenFillsAndStrokesNothing)
+{
+    const QByteArray content = firstContent(writeOnePage([](TRLGraphicSurface& page) {
+        auto& dashed = page.createObject<TRLPolygonObject>();
+        dashed.setPen(penOf(mpsDash));
+        dashed.setBrush({{255, 255, 255}, mbsSolid});
+        dashed.setPoints({{0, 0}, {4, 0}, {4, 4}});
+        auto& clear = page.createObject<TRLPolygonObject>();
+        clear.setPen(penOf(mpsClear));
+        clear.setBrush({{255, 0, 0}, mbsSolid});
+        clear.setPoints({{0, 0}, {4, 0}, {4, 4}});
+        auto& line = page.createObject<TRLLineObject>();
+        line.setPen(penOf(mpsClear));
+        auto& ellipse = page.createObject<TRLEllipseObject>();
+        ellipse.setPen(penOf(mpsClear));
+        ellipse.setBounds({0, 0, 10, 10});
+    }));
+    const QByteArray path = "0 842.25 m \r\n3 842.25 l \r\n3 839.25 l \r\n";
+    const qsizetype clearStart = content.indexOf("1 0 0 rg");
+    ASSERT_GT(clearStart, 0) << content.toStdString();
+    EXPECT_EQ(content.left(clearStart),
+              "0.75 w\r\n0 J\r\n[3] 0 d\r\n0 0 0 RG\r\n1 1 1 rg\r\n" + path + "b\r\n");
+    const QByteArray rest = content.mid(clearStart);
+    EXPECT_TRUE(rest.startsWith("1 0 0 rg\r\n" + path + "f\r\n")) << rest.toStdString();
+    EXPECT_FALSE(rest.contains(" w\r\n"));
+    EXPECT_FALSE(rest.contains("S\r\n"));
+    EXPECT_FALSE(rest.contains("b\r\n"));
+    // The ellipse: 36 points on one line, filled only.
+    EXPECT_EQ(rest.count(" l "), 2 + 35);
+    EXPECT_TRUE(rest.endsWith(" l \r\nf\r\n"));
+}
+
+TEST_F(PdfContentTest, TextPositionFollowsTheAlignment)
+{
+    const TRect bounds{0, 20, 40, 40};
+    const QString wide = u"A text much wider than its bounds"_s;
+    const int width = platform::textWidth(platform::platformFont({u"Helvetica"_s, 10, 0, 96}), wide);
+    ASSERT_GT(width, 40);
+    const struct {
+        TRLMetaTextAlignment alignment;
+        int x;
+    } cases[] = {
+        {mtaLeft, 0},
+        {mtaJustify, 0},
+        {mtaRight, 40 - width},
+        // Left of the bounds, halves truncated towards zero.
+        {mtaCenter, -((width - 40) / 2)},
+    };
+    for (const auto& c : cases) {
+        QObject oneOwner;
+        TRLGraphicStorage one(&oneOwner);
+        setA4(one);
+        auto page = newPage();
+        addText(*page, {wide, u"Helvetica"_s, 10, 0, c.alignment, bounds});
+        one.AddPage(std::move(page));
+        const QByteArray content = firstContent(writePdf(one, folder.filePath(u"a.pdf"_s)));
+        EXPECT_TRUE(content.contains("\r\n" + pdf::realText(c.x * 0.75) + " 812.25 Td\r\n"))
+            << int(c.alignment) << content.toStdString();
+    }
+}
+
+TEST_F(PdfContentTest, AutoSizedTextIsNotClipped)
+{
+    const QByteArray content = firstContent(writeOnePage([](TRLGraphicSurface& page) {
+        addText(page, {u"x"_s, u"Helvetica"_s, 10, 0, mtaLeft, {10, 20, 110, 40}, tfAutoSize});
+    }));
+    EXPECT_FALSE(content.contains("W n"));
+    EXPECT_TRUE(content.startsWith("q\r\n0 0 0 rg\r\nBT\r\n"));
+}
+
+TEST_F(PdfContentTest, CharactersOfWindows1252AreKeptAndOthersNamed)
+{
+    TRLPDFFilter filter;
+    const QByteArray content = firstContent(writeOnePage(
+        [](TRLGraphicSurface& page) { addText(page, {u"€Š Ž•–… → ✓→"_s}); }, &filter));
+    EXPECT_TRUE(content.contains("(\x80\x8a \x8e\x95\x96\x85 ? ?" "?) Tj")) << content.toStdString();
+    EXPECT_EQ(filter.UnmappedCharacters(), u"→✓"_s);
+}
+
+TEST_F(PdfContentTest, FontsShareEntriesByNameIgnoringCaseAndByStyle)
+{
+    const QByteArray pdf = writeOnePage([](TRLGraphicSurface& page) {
+        addText(page, {u"a"_s, u"Helvetica"_s});
+        addText(page, {u"b"_s, u"HELVETICA"_s});
+        addText(page, {u"c"_s, u"Helvetica"_s, 10, mfsBold});
+        addText(page, {u"d"_s, u"times-roman"_s});
+    });
+    const QByteArray content = firstContent(pdf);
+    EXPECT_EQ(content.count("/F1 10 Tf"), 2);
+    EXPECT_EQ(content.count("/F2 10 Tf"), 1);
+    EXPECT_EQ(content.count("/F3 10 Tf"), 1);
+    EXPECT_TRUE(pdf.contains("/Name/F1/BaseFont/Helvetica/Encoding"));
+    // Bold Helvetica is written as plain Helvetica; case is kept as asked.
+    EXPECT_TRUE(pdf.contains("/Name/F2/BaseFont/Helvetica/Encoding"));
+    EXPECT_TRUE(pdf.contains("/Name/F3/BaseFont/times-roman/Encoding"));
+    EXPECT_FALSE(pdf.contains("/F4"));
+    EXPECT_FALSE(pdf.contains("/FontDescriptor"));
+}
+
+TEST_F(PdfContentTest, TrueTypeFontsGetWidthsAndADescriptorEach)
+{
+    const QByteArray pdf = writeOnePage([](TRLGraphicSurface& page) {
+        addText(page, {u"a"_s, u"Liberation Sans"_s, 10, mfsBold});
+        addText(page, {u"b"_s, u"DejaVu Sans"_s, 10, mfsItalic | mfsUnderline});
+    });
+    EXPECT_TRUE(pdf.contains("/Type/Font/Subtype/TrueType/Name/F1/BaseFont/LiberationSans,Bold\r\n"
+                             "/FirstChar "));
+    EXPECT_TRUE(pdf.contains("/BaseFont/DejaVuSans,Italic,Underline\r\n"));
+    EXPECT_EQ(pdf.count("/Type/FontDescriptor"), 2);
+    EXPECT_TRUE(pdf.contains("/FontName/LiberationSans,Bold\r\n/Flags 32\r\n/FontBBox [ "));
+    // Eighteen widths to a line.
+    const qsizetype widths = pdf.indexOf("/Widths [\r\n") + 11;
+    const QByteArray firstLine = pdf.mid(widths, pdf.indexOf("\r\n", widths) - widths);
+    EXPECT_EQ(firstLine.count(' '), 18) << firstLine.toStdString();
+}
+
+}  // namespace
+}  // namespace rl

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "output/RLPDFFilter.h"
+#include "pages/RLMetaFile.h"
+#include "platform/RLPicture.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace rl::test {
+
+// An A4 portrait store and pages of its size.
+inline void setA4(TRLGraphicStorage& store)
+{
+    store.setOrientation(1);
+    store.setPaperWidth(210);
+    store.setPaperHeight(297);
+}
+
+// A blank A4 page; fill it, then hand it to the store.
+inline std::unique_ptr<TRLGraphicSurface> newPage()
+{
+    auto page = std::make_unique<TRLGraphicSurface>();
+    page->setWidth(794);
+    page->setHeight(1123);
+    return page;
+}
+
+struct TextSpec {
+    QString text;
+    QString font = QStringLiteral("Helvetica");
+    int size = 10;
+    std::uint8_t style = 0;
+    TRLMetaTextAlignment alignment = mtaLeft;
+    TRect bounds{10, 20, 110, 40};
+    std::uint16_t flags = 0;
+};
+
+inline TRLTextObject& addText(TRLGraphicSurface& page, const TextSpec& spec)
+{
+    auto& text = page.createObject<TRLTextObject>();
+    text.setBounds(spec.bounds);
+    text.setOrigin(QPoint(spec.bounds.left, spec.bounds.top));
+    text.setText(spec.text);
+    TRLMetaFont font;
+    font.size = spec.size;
+    font.style = spec.style;
+    text.setFont(font);
+    text.setFontName(spec.font);
+    text.setAlignment(spec.alignment);
+    text.setLayout(mtlTop);
+    text.setFlags(spec.flags);
+    return text;
+}
+
+inline TRLImageObject& addImage(TRLGraphicSurface& page, const QImage& image, const TRect& bounds)
+{
+    auto& object = page.createObject<TRLImageObject>();
+    object.setBounds(bounds);
+    object.setData(platform::encodePicture(platform::Picture{platform::Picture::Kind::Bitmap, image}));
+    return object;
+}
+
+// Writes the store's pages to a PDF file in folder and returns its bytes.
+inline QByteArray writePdf(TRLGraphicStorage& store, const QString& fileName,
+                           TRLPDFFilter* filter = nullptr)
+{
+    TRLPDFFilter own;
+    TRLPDFFilter& pdf = filter ? *filter : own;
+    pdf.setShowProgress(false);
+    pdf.setFileName(fileName);
+    pdf.RunOverPages(store, 1, -1, false);
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The creation date is the moment of writing; tests compare the rest.
+inline QByteArray withFixedDate(QByteArray bytes)
+{
+    static const QRegularExpression date(QStringLiteral("/CreationDate\\(D:\\d{14}\\)"));
+    QString text = QString::fromLatin1(bytes);
+    text.replace(date, QStringLiteral("/CreationDate(D:20260101120000)"));
+    return text.toLatin1();
+}
+
+struct ToolRun {
+    int exitCode = -1;
+    QString output;
+};
+
+inline ToolRun runTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000))
+        return {};
+    return {process.exitCode(), QString::fromUtf8(process.readAll())};
+}
+
+}  // namespace rl::test

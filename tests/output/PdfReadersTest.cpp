@@ -1,0 +1,134 @@
+// Files written by the PDF filter, read back by outside readers.
+
+#include "PdfFixture.h"
+
+#include "common/RLConsts.h"
+#include "common/RLError.h"
+#include "engine/RLFeedBack.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace rl {
+namespace {
+
+using namespace test;
+
+// Pages with a letterhead in a TrueType face, accented captions, a frame, a
+// logo and an item line, as a note has them.
+void addNotePages(TRLGraphicStorage& store, int count)
+{
+    setA4(store);
+    QImage logo(24, 12, QImage::Format_RGB32);
+    logo.fill(QColor(0, 90, 160));
+    for (int i = 0; i < count; ++i) {
+        auto page = newPage();
+        auto& frame = page->createObject<TRLPolygonObject>();
+        frame.setPen({{0, 0, 0}, mpmCopy, mpsSolid, 1});
+        frame.setBrush({{255, 255, 255}, mbsSolid});
+        frame.setPoints({{38, 38}, {751, 38}, {751, 138}, {38, 138}});
+        addImage(*page, logo, {42, 54, 161, 147});
+        addText(*page, {u"Consignação Nro:"_s, u"Verdana"_s, 9, mfsBold, mtaCenter, {600, 60, 740, 80}});
+        addText(*page, {u"Observações: pé-de-moleque"_s, u"Arial"_s, 8, 0, mtaLeft, {42, 160, 400, 180}});
+        addText(*page, {u"Página %1"_s.arg(i + 1), u"Helvetica"_s, 8, 0, mtaRight, {600, 200, 740, 220}});
+        store.AddPage(std::move(page));
+    }
+}
+
+TEST(PdfReaders, CheckTextAndFonts)
+{
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath(u"nota.pdf"_s);
+    QObject storeOwner;
+    TRLGraphicStorage store(&storeOwner);
+    addNotePages(store, 2);
+    writePdf(store, fileName);
+
+    const ToolRun check = runTool(u"qpdf"_s, {u"--check"_s, fileName});
+    EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
+    EXPECT_FALSE(check.output.contains(u"WARNING"_s)) << check.output.toStdString();
+
+    const ToolRun text = runTool(u"pdftotext"_s, {u"-layout"_s, fileName, u"-"_s});
+    EXPECT_EQ(text.exitCode, 0);
+    for (const QString& expected : {u"Consignação Nro:"_s, u"Observações: pé-de-moleque"_s,
+                                    u"Página 1"_s, u"Página 2"_s})
+        EXPECT_TRUE(text.output.contains(expected)) << text.output.toStdString();
+
+    const ToolRun fonts = runTool(u"pdffonts"_s, {fileName});
+    EXPECT_EQ(fonts.exitCode, 0);
+    const QStringList lines = fonts.output.split(u'\n', Qt::SkipEmptyParts).mid(2);
+    ASSERT_EQ(lines.size(), 3) << fonts.output.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(u"Verdana,Bold"_s) && lines[0].contains(u"TrueType"_s))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(u"Arial "_s) && lines[1].contains(u"TrueType"_s));
+    EXPECT_TRUE(lines[2].startsWith(u"Helvetica "_s) && lines[2].contains(u"Type 1"_s));
+}
+
+// Presses Cancel of its progress window while it writes page 2.
+class CancellingFilter : public TRLPDFFilter {
+public:
+    void RenderPage(TRLGraphicSurface& surface) override
+    {
+        TRLPDFFilter::RenderPage(surface);
+        if (++m_rendered == 2)
+            progressWindow()->BitBtnCancel()->click();
+    }
+
+private:
+    int m_rendered = 0;
+};
+
+TEST(PdfReaders, CancelDuringPageTwoOfFiveLeavesAValidTwoPageFile)
+{
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath(u"parte.pdf"_s);
+    QObject storeOwner;
+    TRLGraphicStorage store(&storeOwner);
+    addNotePages(store, 5);
+    CancellingFilter filter;
+    filter.setFileName(fileName);
+    filter.RunOverPages(store, 1, -1, false);
+    EXPECT_TRUE(filter.Canceled());
+    EXPECT_EQ(runTool(u"qpdf"_s, {u"--check"_s, fileName}).exitCode, 0);
+    const QString info = runTool(u"pdfinfo"_s, {fileName}).output;
+    EXPECT_TRUE(info.contains(QRegularExpression(u"Pages:\\s+2\\n"_s))) << info.toStdString();
+}
+
+TEST(PdfReaders, AFullDiskGivesOneErrorAndNoFile)
+{
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath(u"cheia.pdf"_s);
+    QObject storeOwner;
+    TRLGraphicStorage store(&storeOwner);
+    addNotePages(store, 40);
+    TRLPDFFilter filter;
+    filter.setShowProgress(false);
+    filter.setFileName(fileName);
+    // A file size limit makes writes fail as a full disk does.
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = previous;
+    limit.rlim_cur = 4 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    QString message;
+    try {
+        filter.RunOverPages(store, 1, -1, false);
+    } catch (const RLError& error) {
+        message = error.message();
+    }
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_TRUE(message.startsWith(msg().MsgFileNotWritten + u" \""_s + fileName)) << message.toStdString();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
+    EXPECT_FALSE(filter.Running());
+}
+
+}  // namespace
+}  // namespace rl

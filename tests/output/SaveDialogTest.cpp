@@ -1,0 +1,227 @@
+#include "FilterFixture.h"
+#include "PdfFixture.h"
+
+#include "common/RLConsts.h"
+#include "output/RLSaveCommand.h"
+#include "output/RLSaveDialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace rl {
+namespace {
+
+// What the user does in the dialog once it shows; then Salvar or Cancelar.
+struct UserInput {
+    QString fileName;
+    QString format;  // the format list's text; empty keeps the selection
+    bool save = true;
+};
+
+// Answers the next save dialog that opens.
+void answerDialog(const UserInput& input, QStringList* formats = nullptr, QString* shownFormat = nullptr)
+{
+    QTimer::singleShot(0, [=] {
+        auto* dialog = qobject_cast<TRLSaveDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        if (formats)
+            for (int i = 0; i < dialog->ComboBoxFilters->count(); ++i)
+                formats->append(dialog->ComboBoxFilters->itemText(i));
+        if (shownFormat)
+            *shownFormat = dialog->ComboBoxFilters->currentText();
+        dialog->EditFileName->setText(input.fileName);
+        if (!input.format.isEmpty())
+            dialog->ComboBoxFilters->setCurrentText(input.format);
+        (input.save ? dialog->ButtonSave : dialog->ButtonCancel)->click();
+    });
+}
+
+class SaveDialogTest : public ::testing::Test {
+protected:
+    SaveDialogTest()
+    {
+        SharedSaveParams().setFilter(nullptr);
+        SharedSaveParams().setSaveInBackground(false);
+        SharedSaveParams().ResetToDefaults();
+        pdf.setDisplayName(u"Documento PDF"_s);
+        xls.setDisplayName(u"Planilha Excel"_s);
+        xls.setDefaultExt(u"xls"_s);
+    }
+
+    bool run(const UserInput& input)
+    {
+        answerDialog(input);
+        TRLSaveDialog dialog;
+        return dialog.RunDialog();
+    }
+
+    TRLPDFFilter pdf;
+    test::RecordingFilter xls;
+};
+
+TEST_F(SaveDialogTest, TheTypedExtensionPicksTheFormatAndAFormatItsExtension)
+{
+    const struct {
+        UserInput input;
+        QString fileName;
+        TRLCustomSaveFilter* filter;
+    } cases[] = {
+        {{u"Nota"_s, u"Documento PDF"_s}, u"Nota.pdf"_s, &pdf},
+        {{u"Nota"_s, u"Planilha Excel"_s}, u"Nota.xls"_s, &xls},
+        {{u"Nota.xls"_s, u"Documento PDF"_s}, u"Nota.xls"_s, &xls},
+        {{u"Nota.txt"_s, u"Documento PDF"_s}, u"Nota.txt"_s, nullptr},
+        {{u"Nota"_s, msg().MsgDefault}, u"Nota.rpf"_s, nullptr},
+        {{QString(), u"Documento PDF"_s}, u".pdf"_s, &pdf},
+    };
+    for (const auto& c : cases) {
+        SharedSaveParams().ResetToDefaults();
+        ASSERT_TRUE(run(c.input));
+        EXPECT_EQ(SharedSaveParams().FileName(), c.fileName) << c.input.fileName.toStdString();
+        EXPECT_EQ(SharedSaveParams().Filter(), c.filter) << c.input.fileName.toStdString();
+    }
+}
+
+TEST_F(SaveDialogTest, ListsTheNativeFormatThenEverySaveFilterAndKeepsTheLastChoice)
+{
+    QStringList formats;
+    answerDialog({u"Nota"_s, u"Documento PDF"_s}, &formats);
+    TRLSaveDialog first;
+    ASSERT_TRUE(first.RunDialog());
+    ASSERT_GE(formats.size(), 3);
+    EXPECT_EQ(formats.first(), msg().MsgDefault);
+    EXPECT_TRUE(formats.contains(u"Documento PDF"_s));
+    EXPECT_TRUE(formats.contains(u"Planilha Excel"_s));
+
+    // A second save starts in the format of the first; Cancel changes nothing.
+    SharedSaveParams().ResetToDefaults();
+    SharedSaveParams().setFileName(u"Outra"_s);
+    QString shown;
+    answerDialog({u"Ignorada"_s, {}, false}, nullptr, &shown);
+    TRLSaveDialog second;
+    EXPECT_FALSE(second.RunDialog());
+    EXPECT_EQ(shown, u"Documento PDF"_s);
+    EXPECT_EQ(SharedSaveParams().FileName(), u"Outra"_s);
+}
+
+TEST_F(SaveDialogTest, PageRangeBoxes)
+{
+    SharedSaveParams().setMaxPage(7);
+    TRLSaveDialog dialog;
+    QTimer::singleShot(0, [&] {
+        EXPECT_TRUE(dialog.RadioButtonPagesAll->isChecked());
+        EXPECT_FALSE(dialog.RadioButtonPagesSelect->isEnabled());
+        EXPECT_EQ(dialog.EditFromPage->text(), u"1"_s);
+        EXPECT_EQ(dialog.EditToPage->text(), u"7"_s);
+        // Typing a page number chooses the page range.
+        dialog.EditToPage->setText(u"3"_s);
+        EXPECT_TRUE(dialog.RadioButtonPagesInterval->isChecked());
+        dialog.EditFromPage->setText(u"x"_s);
+        dialog.EditFileName->setText(u"Nota.pdf"_s);
+        dialog.ButtonSave->click();
+    });
+    ASSERT_TRUE(dialog.RunDialog());
+    EXPECT_EQ(SharedSaveParams().SaveRange(), rsrPageNums);
+    EXPECT_EQ(SharedSaveParams().FromPage(), 0);
+    EXPECT_EQ(SharedSaveParams().ToPage(), 3);
+
+    // "All" saves from the first to the last page whatever the boxes say.
+    TRLSaveDialog all;
+    QTimer::singleShot(0, [&] {
+        all.RadioButtonPagesAll->setChecked(true);
+        all.ButtonSave->click();
+    });
+    ASSERT_TRUE(all.RunDialog());
+    EXPECT_EQ(SharedSaveParams().FromPage(), 1);
+    EXPECT_EQ(SharedSaveParams().ToPage(), 7);
+}
+
+TEST_F(SaveDialogTest, BackgroundBoxFollowsTheOptions)
+{
+    SharedSaveParams().setOptions(rsoDisableSaveInBackground);
+    TRLSaveDialog dialog;
+    QTimer::singleShot(0, [&] {
+        EXPECT_FALSE(dialog.CheckBoxSaveInBackground->isEnabled());
+        dialog.ButtonCancel->click();
+    });
+    dialog.RunDialog();
+    SharedSaveParams().setOptions(0);
+}
+
+TEST_F(SaveDialogTest, BrowsingOffersTheSelectedFormatOnly)
+{
+    TRLSaveDialog dialog;
+    dialog.ComboBoxFilters->addItem(msg().MsgDefault);
+    dialog.ComboBoxFilters->addItem(u"Planilha Excel"_s, QVariant::fromValue<QObject*>(&xls));
+    dialog.ComboBoxFilters->setCurrentIndex(dialog.ComboBoxFilters->count() - 1);
+    dialog.EditFileName->setText(u"Nota"_s);
+    dialog.PrepareSaveDialog();
+    EXPECT_EQ(dialog.SaveDialog->nameFilters(), QStringList{u"Planilha Excel (*.xls)"_s});
+    EXPECT_EQ(dialog.SaveDialog->defaultSuffix(), u"xls"_s);
+
+    dialog.ComboBoxFilters->setCurrentIndex(0);
+    dialog.PrepareSaveDialog();
+    EXPECT_EQ(dialog.SaveDialog->nameFilters(), QStringList{u"ZodazuZevoze (*.rpf)"_s});
+}
+
+TEST_F(SaveDialogTest, SaveFromPreviewWritesTheChosenFormat)
+{
+    QTemporaryDir folder;
+    QObject storeOwner;
+    TRLGraphicStorage store(&storeOwner);
+    test::setA4(store);
+    for (int i = 0; i < 3; ++i) {
+        auto page = test::newPage();
+        test::addText(*page, {u"Página %1"_s.arg(i + 1)});
+        store.AddPage(std::move(page));
+    }
+    answerDialog({folder.filePath(u"Nota"_s), u"Documento PDF"_s});
+    ASSERT_TRUE(SaveFromPreview(store, u"proposta"_s));
+    EXPECT_EQ(pdf.FileName(), folder.filePath(u"Nota.pdf"_s));
+    EXPECT_EQ(test::runTool(u"qpdf"_s, {u"--check"_s, folder.filePath(u"Nota.pdf"_s)}).exitCode, 0);
+
+    // The report file holds every page, whatever the range.
+    answerDialog({folder.filePath(u"Nota"_s), msg().MsgDefault});
+    ASSERT_TRUE(SaveFromPreview(store, {}));
+    QFile report(folder.filePath(u"Nota.rpf"_s));
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(report.readAll().startsWith("RLGraphicStorage"));
+
+    // Without a title, the file the chosen filter wrote last is proposed.
+    SharedSaveParams().setFilter(&pdf);
+    QString proposed;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TRLSaveDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        proposed = dialog->EditFileName->text();
+        dialog->ButtonCancel->click();
+    });
+    EXPECT_FALSE(SaveFromPreview(store, {}));
+    EXPECT_EQ(proposed, folder.filePath(u"Nota.pdf"_s));
+}
+
+TEST_F(SaveDialogTest, SaveIntoAFolderThatCannotBeWrittenFailsWithoutAFile)
+{
+    QTemporaryDir folder;
+    QObject storeOwner;
+    TRLGraphicStorage store(&storeOwner);
+    test::setA4(store);
+    store.AddPage(test::newPage());
+    for (const QString& format : {u"Documento PDF"_s, msg().MsgDefault}) {
+        answerDialog({folder.filePath(u"missing/Nota"_s), format});
+        EXPECT_THROW(SaveFromPreview(store, {}), RLError) << format.toStdString();
+    }
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+}  // namespace
+}  // namespace rl
