@@ -55,8 +55,12 @@ TEST_F(ExportProgram, RunsWithoutADisplay)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll().startsWith("%PDF-1.2\r\n"));
 
-    EXPECT_EQ(run({u"--data"_s, demoPath(), u"123"_s, out.filePath(u"123.xls"_s)}), 1);
-    EXPECT_TRUE(err.contains(u"Format not available"_s)) << err.toStdString();
+    const QString xls = out.filePath(u"123.xls"_s);
+    EXPECT_EQ(run({u"--data"_s, demoPath(), u"123"_s, xls}), 0) << err.toStdString();
+    QFile workbook(xls);
+    ASSERT_TRUE(workbook.open(QIODevice::ReadOnly));
+    // A compound document begins with its signature.
+    EXPECT_TRUE(workbook.readAll().startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"));
 }
 
 }  // namespace rl::test
