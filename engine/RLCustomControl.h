@@ -123,6 +123,9 @@ public:
     // report prepares. Setting it re-fits the control.
     QString Caption() const;
     void SetCaption(const QString& value);
+    // A new preparation starts from the stored caption, not from what a
+    // handler set during the previous one.
+    void ResetRunCaption() { m_runCaption = m_designCaption; }
     // The text to print now: empty in blank bands, else the control's own.
     QString PrintText() const;
 

@@ -20,8 +20,13 @@ TRLCustomSite::TRLCustomSite(QObject* owner, double marginDefault)
       m_background(new TRLBackground(this)),
       m_degrade(new TRLDegradeEffect(this))
 {
-    connect(m_margins, &TRLMargins::changed, this, &TRLCustomSite::ArrangeChildren);
-    connect(m_insideMargins, &TRLMargins::changed, this, &TRLCustomSite::ArrangeChildren);
+    // A new margin changes what the site needs as well as where its children go.
+    const auto remeasure = [this] {
+        FitBounds();
+        ArrangeChildren();
+    };
+    connect(m_margins, &TRLMargins::changed, this, remeasure);
+    connect(m_insideMargins, &TRLMargins::changed, this, remeasure);
 }
 
 TRLCustomSite::~TRLCustomSite() = default;
@@ -34,12 +39,9 @@ TRect TRLCustomSite::MarginPixels() const
 TRect TRLCustomSite::ClientRect() const
 {
     TRect rect = shrinkByMargins({0, 0, Width(), Height()}, MarginPixels());
-    const TRLBorders& borders = *Borders();
-    const int w = borders.Width();
-    const TRect drawn{borders.Draw(TRLBorderEdge::Left) ? w : 0, borders.Draw(TRLBorderEdge::Top) ? w : 0,
-                      borders.Draw(TRLBorderEdge::Right) ? w : 0,
-                      borders.Draw(TRLBorderEdge::Bottom) ? w : 0};
-    rect = shrinkByMargins(rect, drawn);
+    // Only the sides that really print take room: at fixed-only quality the
+    // content stays where it is.
+    rect = Borders()->Inside(rect, PrintQuality());
     return shrinkByMargins(rect, m_insideMargins->Pixels());
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/RLConsts.h"
 #include "common/RLError.h"
+#include "platform/RLTextFit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -56,6 +57,7 @@ TfrmRLFeedBack::TfrmRLFeedBack(const QString& title, int barCount, QWidget* pare
     connect(m_cancelButton, &QPushButton::clicked, this, &TfrmRLFeedBack::cancelClicked);
 
     setFixedSize(kWindowWidth, kWindowHeight + growth);
+    platform::fitTextsToFont(*this);
     qApp->installEventFilter(this);
 }
 
@@ -74,11 +76,17 @@ void TfrmRLFeedBack::addBar(int top)
     bar->setValue(0);
     bar->setTextVisible(false);
     m_bars.append(bar);
+    m_maximums.append(kBarMaximum);
+}
+
+qsizetype TfrmRLFeedBack::currentIndex() const
+{
+    return std::min(m_current, m_bars.size() - 1);
 }
 
 QProgressBar* TfrmRLFeedBack::currentBar() const
 {
-    return m_bars.at(std::min(m_current, m_bars.size() - 1));
+    return m_bars.at(currentIndex());
 }
 
 void TfrmRLFeedBack::SetMaximum(int maximum)
@@ -86,8 +94,11 @@ void TfrmRLFeedBack::SetMaximum(int maximum)
     if (maximum < 0)
         throw RLError(u"Max property out of range"_s);
     QProgressBar* bar = currentBar();
-    bar->setRange(0, maximum);
+    // Qt shows a bar with no range as a busy animation; nothing to do is an
+    // empty bar that Step cannot fill.
+    bar->setRange(0, std::max(maximum, 1));
     bar->setValue(0);
+    m_maximums[currentIndex()] = maximum;
 }
 
 void TfrmRLFeedBack::SetText(const QString& text)
@@ -99,7 +110,7 @@ void TfrmRLFeedBack::SetText(const QString& text)
 void TfrmRLFeedBack::Step()
 {
     QProgressBar* bar = currentBar();
-    bar->setValue(std::min(bar->value() + 1, bar->maximum()));
+    bar->setValue(std::min(bar->value() + 1, m_maximums.at(currentIndex())));
     QCoreApplication::processEvents();
     if (m_endRequested)
         throw RLAbort();
@@ -145,11 +156,15 @@ void TfrmRLFeedBack::closeEvent(QCloseEvent* event)
 
 void TfrmRLFeedBack::showEvent(QShowEvent* event)
 {
-    const QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
+    // Over the window that started the work: its parent's, else the active one.
+    const QWidget* over = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
     const QRect area = over ? over->frameGeometry()
                             : (screen() ? screen()->availableGeometry() : QRect());
-    if (area.isValid())
-        move(area.center() - rect().center());
+    if (area.isValid()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(area.center());
+        move(frame.topLeft());
+    }
     QDialog::showEvent(event);
     activateWindow();
 }

@@ -21,7 +21,8 @@ public:
     ~TfrmRLFeedBack() override;
 
     // The current bar's maximum, its position back to 0. A negative maximum
-    // is refused with an error and the bar keeps its range.
+    // is refused with an error and the bar keeps its range. A maximum of 0
+    // shows an empty bar.
     void SetMaximum(int maximum);
     void SetText(const QString& text);
     // Advances the current bar and lets pending window events run, so that
@@ -51,11 +52,13 @@ protected:
 private:
     void addBar(int top);
     void cancelClicked();
+    qsizetype currentIndex() const;
     QProgressBar* currentBar() const;
 
     QLabel* m_label = nullptr;
     QPushButton* m_cancelButton = nullptr;
     QList<QProgressBar*> m_bars;
+    QList<int> m_maximums;  // per bar: a bar for 0 steps has a range of 1
     qsizetype m_current = 0;
     bool m_cancelled = false;
     bool m_endRequested = false;

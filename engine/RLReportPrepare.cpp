@@ -30,6 +30,13 @@ void discardSurfaces(TRLCustomControl& control)
         discardSurfaces(*child);
 }
 
+void resetRunCaptions(TRLCustomControl& control)
+{
+    control.ResetRunCaption();
+    for (TRLCustomControl* child : control.Controls())
+        resetRunCaptions(*child);
+}
+
 void showPreparationError(const QString& text)
 {
     if (reportHooks().showMessage)
@@ -78,6 +85,7 @@ bool TRLCustomReport::Prepare()
 bool TRLCustomReport::prepareRun()
 {
     discardPages();
+    resetRunCaptions(*this);
     m_state = rsPreparing;
     m_reportDateTime = QDateTime::currentDateTime();
     openProgress();
@@ -147,7 +155,7 @@ void TRLCustomReport::walkRecords()
 {
     const int maximum = progressMaximum();
     if (TfrmRLFeedBack* progress = ProgressWindow())
-        progress->SetMaximum(std::max(0, maximum));
+        progress->SetMaximum(maximum);  // a negative count fails the preparation
     PrintRecords();
 }
 

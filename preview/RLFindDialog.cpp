@@ -1,6 +1,7 @@
 #include "preview/RLFindDialog.h"
 
 #include "common/RLConsts.h"
+#include "platform/RLTextFit.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -36,6 +37,7 @@ TfrmRLFindDialog::TfrmRLFindDialog(QWidget* parent) : QDialog(parent, Qt::Dialog
     setFixedSize(367, 94);
     createControls();
     createDirection();
+    platform::fitTextsToFont(*this);
     connect(BitBtnFindNext, &QPushButton::clicked, this, [this] { BitBtnFindNextClick(); });
     connect(BitBtnCancel, &QPushButton::clicked, this, [this] { hide(); });
 }

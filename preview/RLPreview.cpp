@@ -16,6 +16,7 @@ namespace rl {
 TRLPreview::TRLPreview(QWidget* parent) : QAbstractScrollArea(parent)
 {
     createContextMenu();
+    setPageBackground();
     for (int i = 0; i < 3; ++i) {
         m_boxes[static_cast<std::size_t>(i)] = new TRLPreviewBox(*this, i);
         m_boxes[static_cast<std::size_t>(i)]->setVisible(i == 0);
@@ -30,6 +31,16 @@ TRLPreview::~TRLPreview()
 {
     if (m_store)
         m_store->ReleaseReference(this);
+}
+
+// A mid grey, as document viewers use, so the white sheet and its darker
+// shadow stand out.
+void TRLPreview::setPageBackground()
+{
+    QPalette palette = viewport()->palette();
+    palette.setColor(viewport()->backgroundRole(), kPreviewBackground);
+    palette.setColor(QPalette::Window, kPreviewBackground);
+    viewport()->setPalette(palette);
 }
 
 void TRLPreview::createContextMenu()

@@ -3,6 +3,7 @@
 #include "pages/RLGraphicStorage.h"
 
 #include <QAbstractScrollArea>
+#include <QColor>
 #include <QPointer>
 
 #include <array>
@@ -13,6 +14,9 @@ class QMenu;
 namespace rl {
 
 class TRLPreviewBox;
+
+// The colour around the pages.
+inline const QColor kPreviewBackground{0xA0, 0xA0, 0xA0};
 
 // Where the last successful text search stopped.
 struct TRLSearchMatch {
@@ -112,6 +116,7 @@ protected:
 
 private:
     void createContextMenu();
+    void setPageBackground();
     void SetBoxesShown(int count);
     void fitZoom(TRLZoomFit fit, int boxes);
     double fittedZoom() const;

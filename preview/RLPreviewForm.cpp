@@ -4,6 +4,7 @@
 #include "preview/RLPreviewForm.h"
 
 #include "common/RLConsts.h"
+#include "platform/RLTextFit.h"
 #include "preview/RLAccelerators.h"
 #include "preview/RLFindDialog.h"
 #include "preview/RLPreview.h"
@@ -62,6 +63,7 @@ TRLPreviewForm::TRLPreviewForm(QWidget* parent) : QDialog(parent)
     move(520, 220);
     setWindowTitle(msg().MsgPreview);
     assignAccelerators();
+    platform::fitTextsToFont(*this);
     connectCommands();
     addView();
     arrangeViews();

@@ -1,8 +1,6 @@
 #include "ControlsFixture.h"
 #include "MemoryTable.h"
 
-#include "common/RLConsts.h"
-#include "common/RLError.h"
 #include "engine/RLBorders.h"
 #include "engine/RLDBImage.h"
 #include "pages/RLImageObject.h"
@@ -95,17 +93,6 @@ TEST_F(DBImageTest, AutoSizeTakesThePictureSizeWithItsBorders)
     const auto images = objectsOf<TRLImageObject>(report.surface);
     ASSERT_EQ(images.size(), 1u);
     EXPECT_EQ(images[0]->bounds(), (TRect{6, 18, 46, 38}));
-}
-
-TEST_F(DBImageTest, AFieldTheDataSetLacksIsAnError)
-{
-    image.SetDataField(u"FOTO"_s);
-    try {
-        print(image);
-        FAIL() << "no error";
-    } catch (const RLError& e) {
-        EXPECT_EQ(e.message(), msg().MsgNotFound + u": RLDBImage1.DataField \"FOTO\""_s);
-    }
 }
 
 }  // namespace

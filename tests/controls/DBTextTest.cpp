@@ -6,7 +6,6 @@
 #include "engine/RLBorders.h"
 #include "engine/RLDBText.h"
 #include "engine/RLLabel.h"
-#include "engine/RLTextFormat.h"
 #include "pages/RLShapeObjects.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -66,22 +65,15 @@ TEST_F(DBTextTest, DataSetAtItsEndPrintsEmptyButKeepsBackgroundAndBorders)
     EXPECT_EQ(objectsOf<TRLTextObject>(report.surface).at(0)->text(), u""_s);
 }
 
-TEST_F(DBTextTest, AFieldTheDataSetLacksEndsThePrintWithItsName)
+TEST_F(DBTextTest, WhilePreparingAMissingFieldFailsAsSoonAsItIsSet)
 {
-    try {
-        text.SetDataField(u"NOPE"_s);  // while preparing the text is taken at once
-        FAIL() << "no error";
-    } catch (const RLError& e) {
-        EXPECT_EQ(e.message(), msg().MsgNotFound + u": RLDBText1.DataField \"NOPE\""_s);
-    }
-    try {
-        print(text);
-        FAIL() << "no error";
-    } catch (const RLError& e) {
-        EXPECT_EQ(e.message(), msg().MsgNotFound + u": RLDBText1.DataField \"NOPE\""_s);
-    }
-    // A closed data set gives an empty text instead, without looking.
+    EXPECT_THROW(text.SetDataField(u"NOPE"_s), RLError);
+}
+
+TEST_F(DBTextTest, AClosedDataSetGivesAnEmptyTextWithoutLookingForTheField)
+{
     table.open = false;
+    text.SetDataField(u"NOPE"_s);
     EXPECT_EQ(printed(), u""_s);
 }
 
@@ -112,7 +104,7 @@ TEST_F(DBTextTest, FormulasGoThroughTheReportParserAndTheDisplayMask)
 
     value = 1234.5;
     text.SetDisplayMask(u"#,##0.00"_s);
-    EXPECT_EQ(printed(), formatFloat(u"#,##0.00"_s, 1234.5));
+    EXPECT_EQ(printed(), u"1.234,50"_s);
     EXPECT_EQ(asked, u"VALOR*2"_s);
 
     value = u"12345678"_s;

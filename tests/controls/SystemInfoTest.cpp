@@ -2,7 +2,6 @@
 
 #include "common/RLConsts.h"
 #include "engine/RLSystemInfo.h"
-#include "platform/db/FieldText.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -71,16 +70,16 @@ TEST_F(SystemInfoTest, JunctionContinuesUntilTheReportFinishes)
 
 TEST_F(SystemInfoTest, RunValues)
 {
-    const QLocale locale;
     report.detailCount = 12;
     report.carbonCopyNo = 1;
     report.recNo = 5;
     report.copyNo = 2;
     report.title = u"Consignação"_s;
-    EXPECT_EQ(printed(itDate), platform::shortDateText(QDate(2024, 3, 7), locale));
-    EXPECT_EQ(printed(itHour), platform::longTimeText(QTime(14, 5, 9), locale));
-    EXPECT_EQ(printed(itFullDate), locale.toString(QDate(2024, 3, 7), QLocale::LongFormat));
-    EXPECT_EQ(printed(itNow), platform::dateTimeText(report.start, locale));
+    // In the tests' Brazilian locale.
+    EXPECT_EQ(printed(itDate), u"07/03/2024"_s);
+    EXPECT_EQ(printed(itHour), u"14:05:09"_s);
+    EXPECT_EQ(printed(itFullDate), u"quinta-feira, 7 de março de 2024"_s);
+    EXPECT_EQ(printed(itNow), u"07/03/2024 14:05:09"_s);
     EXPECT_EQ(printed(itDetailCount, u"Itens: "_s), u"Itens: 12"_s);
     EXPECT_EQ(printed(itCarbonCopy), u"2"_s);  // counted from 1
     EXPECT_EQ(printed(itRecNo), u"5"_s);

@@ -1,3 +1,5 @@
+#include "TextsFit.h"
+
 #include "engine/RLFeedBack.h"
 
 #include "common/RLConsts.h"
@@ -8,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -32,6 +35,7 @@ TEST(FeedBack, OneBarWindowLayout)
     EXPECT_EQ(window.BitBtnCancel()->text(), msg().MsgCancel);
     EXPECT_EQ(window.BitBtnCancel()->geometry(), QRect(151, 65, 85, 25));
     EXPECT_FALSE(window.Cancelled());
+    EXPECT_EQ(test::badlyShownControls(window), QStringList());
 }
 
 TEST(FeedBack, ExtraBarsStackAndGrowTheWindow)
@@ -67,6 +71,23 @@ TEST(FeedBack, MaximumStepAndText)
 
     window.SetText(u"Página 2"_s);
     EXPECT_EQ(window.LabelStepName()->text(), u"Página 2"_s);
+
+    window.SetMaximum(0);
+    window.Step();
+    EXPECT_GT(bar->maximum(), bar->minimum()) << "an empty range would show a busy animation";
+    EXPECT_EQ(bar->value(), 0) << "nothing to do: the bar stays empty";
+}
+
+TEST(FeedBack, OpensCentredOverTheActiveWindow)
+{
+    QWidget starter;
+    starter.setGeometry(40, 60, 600, 400);
+    starter.show();
+    starter.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&starter));
+    TfrmRLFeedBack window(u"t"_s);
+    window.show();
+    EXPECT_EQ(window.frameGeometry().center(), starter.frameGeometry().center());
 }
 
 TEST(FeedBack, NextBarMovesToTheFollowingBarOnly)

@@ -314,6 +314,30 @@ TEST(ReportPrepare, DataCountSetsTheProgressMaximum)
     };
     ASSERT_TRUE(layout.report.Prepare());
     EXPECT_EQ(maximum, 42);
+
+    test::CapturedMessages captured;
+    layout.report.OnDataCount = [](QObject*, int& count) { count = -1; };
+    EXPECT_FALSE(layout.report.Prepare());
+    EXPECT_EQ(layout.report.ReportState(), rsIdle);
+    ASSERT_EQ(captured.messages.size(), 1);
+    EXPECT_TRUE(captured.messages[0].endsWith(u"Max property out of range"_s)) << captured.messages[0].toStdString();
+}
+
+TEST(ReportPrepare, EachPreparationStartsFromTheStoredCaptions)
+{
+    ReportLayout layout;
+    TRLBand& title = layout.addBand(btTitle, 16);
+    auto* marker = new TextMarker(&title);
+    marker->SetCaption(u"stored"_s);
+    QStringList seen;
+    title.BeforePrint = [&](QObject*, bool&) {
+        seen << marker->Caption();
+        marker->SetCaption(u"set by the handler"_s);
+    };
+    ASSERT_TRUE(layout.report.Prepare());
+    ASSERT_TRUE(layout.report.Prepare());
+    EXPECT_EQ(seen, (QStringList{u"stored"_s, u"stored"_s}));
+    EXPECT_EQ(marker->Caption(), u"stored"_s) << "after preparing, the stored caption shows";
 }
 
 }  // namespace

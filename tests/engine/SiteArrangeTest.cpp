@@ -101,9 +101,26 @@ TEST_F(ArrangeTest, MarginsAndBordersNarrowTheClientArea)
     site.Margins()->SetLeftMargin(10);  // 38 pixels
     site.Borders()->SetSides(sdAll);
     site.Borders()->SetWidth(2);
-    EXPECT_EQ(site.ClientRect(), (TRect{40, 2, 198, 98}));
+    site.Borders()->SetFixed(TRLBorderEdge::Left, true);
+    site.Borders()->SetFixed(TRLBorderEdge::Top, true);
+    // Without a report the quality is fixed-only: only the fixed sides print
+    // and take room.
+    EXPECT_EQ(site.ClientRect(), (TRect{40, 2, 200, 100}));
     TRLCustomControl& client = child(faClient, 0, 0, 5, 5);
-    EXPECT_EQ(client.BoundsRect(), (TRect{40, 2, 198, 98}));
+    EXPECT_EQ(client.BoundsRect(), (TRect{40, 2, 200, 100}));
+}
+
+TEST_F(ArrangeTest, BordersTakeRoomOnlyOnTheSidesThatPrintAtTheReportsQuality)
+{
+    test::ReportLayout layout;
+    TRLBand& band = layout.addBand(btTitle, 100);
+    band.Borders()->SetSides(sdAll);
+    band.Borders()->SetWidth(3);
+    band.Borders()->SetFixed(TRLBorderEdge::Bottom, true);
+    const int width = band.Width();
+    EXPECT_EQ(band.ClientRect(), (TRect{3, 3, width - 3, 97}));
+    layout.report.SetPrintQuality(pqFixedOnly);
+    EXPECT_EQ(band.ClientRect(), (TRect{0, 0, width, 97}));
 }
 
 TEST_F(ArrangeTest, AnchorsFollowTheSitesResize)
@@ -132,6 +149,9 @@ TEST_F(ArrangeTest, AutoSizedSiteMeasuresWhatItsChildrenNeed)
     site.SetAutoSize(true);
     EXPECT_EQ(site.Width(), 110);
     EXPECT_EQ(site.Height(), 70);
+
+    site.Margins()->SetRightMargin(10);  // 38 pixels more to keep free
+    EXPECT_EQ(site.Width(), 148) << "a changed margin re-measures the site";
 }
 
 }  // namespace

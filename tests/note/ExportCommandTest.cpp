@@ -1,14 +1,17 @@
+#include "EnvironmentScope.h"
 #include "NoteFixture.h"
 #include "XlsReadBack.h"
 
 #include "app/ExportCommand.h"
 #include "app/NotePageFiles.h"
+#include "engine/RLReport.h"
 #include "pages/RLByteStream.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QTemporaryFile>
 #include <QTextStream>
 
 using namespace Qt::Literals::StringLiterals;
@@ -184,6 +187,38 @@ TEST_F(ExportCommand, WritesThePdf)
     for (const QString& font : {u"Verdana,Bold"_s, u"Verdana "_s, u"Arial,BoldItalic"_s, u"Arial,Bold"_s})
         EXPECT_TRUE(fonts.contains(font)) << fonts.toStdString();
     EXPECT_FALSE(fonts.contains(u" yes "_s)) << "no font is embedded";
+}
+
+TEST_F(ExportCommand, AFailingPageLeavesNoPageBehind)
+{
+    // Page 2's name is taken by a folder: page 1 must not be kept either.
+    ASSERT_TRUE(QDir().mkdir(output(u"b-2.png"_s)));
+    const Outcome outcome = runExport({u"--data"_s, demoPath(), u"145"_s, output(u"b.png"_s)});
+    EXPECT_EQ(outcome.status, app::exportFailed);
+    EXPECT_TRUE(outcome.err.contains(u"b-2.png"_s)) << outcome.err.toStdString();
+    EXPECT_TRUE(written().isEmpty()) << written().join(u' ').toStdString();
+}
+
+TEST_F(ExportCommand, APageFileErrorFailsThePreparationWithOneMessage)
+{
+    // A temporary folder where no file can be made: TMPDIR names a file.
+    QTemporaryFile notAFolder;
+    ASSERT_TRUE(notAFolder.open());
+    const EnvironmentScope tmp("TMPDIR", QFile::encodeName(notAFolder.fileName()));
+
+    const Outcome outcome = runExport({u"--data"_s, demoPath(), u"123"_s, output(u"n.rpf"_s)});
+    EXPECT_EQ(outcome.status, app::exportFailed);
+    EXPECT_EQ(outcome.err.count(u'\n'), 1) << outcome.err.toStdString();
+    EXPECT_TRUE(outcome.err.contains(u"Cannot create a temporary file"_s)) << outcome.err.toStdString();
+    EXPECT_TRUE(written().isEmpty());
+
+    app::TForm1 form(demoPath(), app::StartUpActions{});
+    ASSERT_TRUE(form.LocateOrder(u"123"_s));
+    form.RLReport1->SetShowProgress(false);
+    CapturedMessages messages;
+    EXPECT_FALSE(form.RLReport1->Prepare());
+    EXPECT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(form.RLReport1->ReportState(), rsIdle);
 }
 
 TEST_F(ExportCommand, HelpDescribesTheCommand)

@@ -11,16 +11,17 @@ namespace rl::test {
 
 namespace {
 
-// The export program as a script on a server runs it: no display, no
-// platform chosen.
+// The export program as a script on a server or cron runs it: no display,
+// no platform chosen, no session's runtime folder.
 class ExportProgram : public NoteTest {
 protected:
     int run(const QStringList& arguments)
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const QString& name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
+        for (const QString& name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s, u"XDG_RUNTIME_DIR"_s})
             environment.remove(name);
+        environment.insert(u"TMPDIR"_s, scratch.path());
         process.setProcessEnvironment(environment);
         process.start(QString::fromUtf8(RL_EXPORT_PROGRAM), arguments);
         EXPECT_TRUE(process.waitForFinished(60000));
@@ -29,6 +30,7 @@ protected:
     }
 
     QTemporaryDir out;
+    QTemporaryDir scratch;
     QString err;
 };
 
@@ -39,14 +41,14 @@ TEST_F(ExportProgram, RunsWithoutADisplay)
     const QString note = out.filePath(u"123.rpf"_s);
     EXPECT_EQ(run({u"--data"_s, demoPath(), u"123"_s, note}), 0) << err.toStdString();
     EXPECT_GT(QFileInfo(note).size(), 0);
+    EXPECT_EQ(err, QString()) << "a command line tool prints only its own messages";
 
     const QString png = out.filePath(u"151.png"_s);
     EXPECT_EQ(run({u"--data"_s, demoPath(), u"151"_s, png}), 0) << err.toStdString();
     EXPECT_TRUE(QFileInfo::exists(out.filePath(u"151-2.png"_s)));
 
     EXPECT_EQ(run({u"--data"_s, demoPath(), u"404"_s, out.filePath(u"404.rpf"_s)}), 2);
-    // Last: the platform may warn about its environment before.
-    EXPECT_TRUE(err.trimmed().endsWith(u"Pedido Não Encontrado!"_s)) << err.toStdString();
+    EXPECT_EQ(err, u"Pedido Não Encontrado!\n"_s);
     EXPECT_FALSE(QFileInfo::exists(out.filePath(u"404.rpf"_s)));
 
     const QString pdf = out.filePath(u"123.pdf"_s);

@@ -126,7 +126,7 @@ TEST_F(NoteContents, DateAndTimeAreTheSameOnEveryPage)
     ASSERT_EQ(pages.PageCount(), 2);
     const QDateTime moment = form->RLReport1->ReportDateTime();
     for (int page = 0; page < 2; ++page) {
-        EXPECT_EQ(textOf(pages, page, kHeaderTop, 584, 16), QLocale().toString(moment.date(), QLocale::ShortFormat));
+        EXPECT_EQ(textOf(pages, page, kHeaderTop, 584, 16), moment.date().toString(u"dd/MM/yyyy"_s));
         EXPECT_EQ(textOf(pages, page, kHeaderTop, 656, 16), textOf(pages, 0, kHeaderTop, 656, 16));
     }
     EXPECT_FALSE(textOf(pages, 0, kHeaderTop, 656, 16).isEmpty());

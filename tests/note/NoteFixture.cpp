@@ -6,7 +6,7 @@
 namespace rl::test {
 
 std::unique_ptr<QTemporaryDir> NoteTest::s_demo;
-std::optional<QLocale> NoteTest::s_savedLocale;
+std::optional<LocaleScope> NoteTest::s_brazil;
 
 void NoteTest::SetUpTestSuite()
 {
@@ -14,13 +14,12 @@ void NoteTest::SetUpTestSuite()
     demo::DemoVariant variant;
     variant.largeOrders = false;
     demo::writeDemoDatabase(s_demo->path(), variant);
-    s_savedLocale = QLocale();
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    s_brazil.emplace(QLocale(QLocale::Portuguese, QLocale::Brazil));
 }
 
 void NoteTest::TearDownTestSuite()
 {
-    QLocale::setDefault(*s_savedLocale);
+    s_brazil.reset();
     s_demo.reset();
 }
 

@@ -3,6 +3,7 @@
 // The consignment note prepared over the demonstration database, and where
 // its bands and controls land on the recorded pages.
 
+#include "LocaleScope.h"
 #include "app/TelaPrincipal.h"
 #include "pages/RLTextObject.h"
 #include "tests/engine/ReportTestSupport.h"
@@ -40,7 +41,7 @@ protected:
 
 private:
     static std::unique_ptr<QTemporaryDir> s_demo;
-    static std::optional<QLocale> s_savedLocale;
+    static std::optional<LocaleScope> s_brazil;
 };
 
 // The texts recorded on one page whose bounds start at (left, top) of the page.

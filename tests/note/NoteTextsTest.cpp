@@ -1,3 +1,5 @@
+#include "LocaleScope.h"
+
 #include "app/NoteTexts.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +9,7 @@ using rl::app::customerDocument;
 using rl::app::kMoneyPattern;
 using rl::app::kQuantityPattern;
 using rl::app::regionalNumberText;
+using rl::test::LocaleScope;
 
 namespace {
 
@@ -58,10 +61,8 @@ TEST(RegionalNumberText, FollowsTheLocaleItIsGiven)
     // A Brazilian text read in English is no number there.
     EXPECT_EQ(regionalNumberText(u"2,5"_s, QString::fromUtf16(kMoneyPattern), english), u"0.00"_s);
 
-    const QLocale saved;
-    QLocale::setDefault(brazil);
+    const LocaleScope inBrazil(brazil);
     EXPECT_EQ(regionalNumberText(u"1234,5"_s, QString::fromUtf16(kQuantityPattern)), u"1.234,500"_s);
-    QLocale::setDefault(saved);
 }
 
 TEST(CustomerDocument, CompanyNumberUnlessEmptyOrStartingWithABlank)

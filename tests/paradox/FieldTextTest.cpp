@@ -1,3 +1,4 @@
+#include "LocaleScope.h"
 #include "WrittenTables.h"
 
 #include "platform/db/FieldText.h"
@@ -15,17 +16,9 @@ using rl::paradox_writer::ParadoxWriter;
 using rl::platform::TField;
 using rl::platform::TTable;
 
+using rl::test::LocaleScope;
+
 namespace {
-
-// Sets the locale that field texts follow for the life of the object.
-class LocaleScope {
-public:
-    explicit LocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(m_saved); }
-
-private:
-    QLocale m_saved;
-};
 
 QByteArray bmp(int width, int height, Qt::GlobalColor colour = Qt::red)
 {
@@ -109,7 +102,7 @@ TEST_F(FieldTextFixture, DisplayTextFollowsTheLocale)
     {
         const LocaleScope us(QLocale(QLocale::English, QLocale::UnitedStates));
         EXPECT_EQ(field("NUM")->displayText(), u"1234567.25"_s);
-        EXPECT_EQ(field("DT")->displayText(), QLocale().toString(QDate(2024, 2, 29), QLocale::ShortFormat));
+        EXPECT_EQ(field("DT")->displayText(), u"2/29/24"_s);
     }
     table->next();
     for (const auto& f : table->fields()) {

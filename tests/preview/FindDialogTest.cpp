@@ -1,7 +1,9 @@
 #include "PreviewFixture.h"
+#include "TextsFit.h"
 #include "WhenShown.h"
 
 #include "common/RLConsts.h"
+#include "platform/RLTextFit.h"
 #include "preview/RLFindDialog.h"
 #include "preview/RLPreview.h"
 #include "preview/RLPreviewForm.h"
@@ -58,6 +60,23 @@ TEST(FindDialog, TheCallbackRunsUnderTheHourglassWhichIsRestoredEvenOnFailure)
     dialog.OnFind = [](TfrmRLFindDialog*, const QString&, int) -> bool { throw std::runtime_error("broken"); };
     EXPECT_THROW(dialog.BitBtnFindNextClick(), std::runtime_error);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(FindDialog, LongerTextsGrowTheirControlsAndTheWindow)
+{
+    TfrmRLFindDialog dialog;
+    EXPECT_EQ(badlyShownControls(dialog), QStringList());
+    const int designedWidth = dialog.width();
+    const QPoint findNext = dialog.BitBtnFindNext->pos();
+    dialog.CheckBoxMatchCase->setText(u"Diferenciar maiúsculas de minúsculas"_s);
+    dialog.RadioButtonDown->setText(u"Para baixo, até o fim"_s);
+    platform::fitTextsToFont(dialog);
+    EXPECT_EQ(badlyShownControls(dialog), QStringList());
+    EXPECT_GT(dialog.width(), designedWidth);
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << "still a window of fixed size";
+    EXPECT_GT(dialog.BitBtnFindNext->x(), findNext.x()) << "what stood to the right moves right";
+    EXPECT_EQ(dialog.BitBtnFindNext->y(), findNext.y());
+    EXPECT_EQ(dialog.EditTextToFind->geometry(), QRect(48, 12, 229, 21)) << "what does not stand in the way stays";
 }
 
 TEST(FindDialog, AFailedSearchSaysNotFound)

@@ -1,6 +1,9 @@
+#include "LocaleScope.h"
 #include "PreviewFixture.h"
+#include "TextsFit.h"
 
 #include "common/RLError.h"
+#include "platform/RLTextFit.h"
 #include "preview/RLAccelerators.h"
 #include "preview/RLFindDialog.h"
 #include "preview/RLPreview.h"
@@ -62,6 +65,20 @@ protected:
     TRLPreviewForm form;
 };
 
+TEST_F(FormTest, ToolbarTextsFitAndLongerOnesPushTheirNeighboursRight)
+{
+    EXPECT_EQ(badlyShownControls(form), QStringList());
+    const int next = form.SpeedButtonNext->x();
+    const int zoom = form.PanelZoom->x();
+    form.LabelPage->setText(u"Página atual"_s);
+    form.SpeedButtonPrint->setText(u"&Imprimir agora"_s);
+    platform::fitTextsToFont(form);
+    EXPECT_EQ(badlyShownControls(form), QStringList());
+    EXPECT_GT(form.SpeedButtonNext->x(), next);
+    EXPECT_GT(form.PanelZoom->x(), zoom);
+    EXPECT_EQ(form.PanelTools->width(), form.width()) << "the toolbar still spans the window";
+}
+
 TEST_F(FormTest, TypedZoomsAcceptCommaAndPercentAndIgnoreSmallOrNonNumbers)
 {
     typeZoom(u"12,5%"_s);
@@ -80,15 +97,13 @@ TEST_F(FormTest, TypedZoomsAcceptCommaAndPercentAndIgnoreSmallOrNonNumbers)
 
 TEST_F(FormTest, ZoomDisplayUsesTheLocaleDecimalSeparator)
 {
-    const QLocale saved;
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    const LocaleScope brazil(QLocale(QLocale::Portuguese, QLocale::Brazil));
     form.ActiveView().SetZoom(12.5);
     EXPECT_EQ(zoomEdit().text(), u"12,5%"_s);
     form.SpeedButtonZoomDown->click();
     EXPECT_EQ(zoomEdit().text(), u"10%"_s);
     form.SpeedButtonZoomDown->click();
     EXPECT_EQ(form.ActiveView().Zoom(), 10);
-    QLocale::setDefault(saved);
 }
 
 TEST_F(FormTest, PageBoxIgnoresEmptyZeroAndTooLargeNumbers)

@@ -59,6 +59,10 @@ TEST_F(ViewTest, SeveralPagesOfAOnePageStoreShowTwoGreyBoxesOfThePaperSize)
     }
     const QImage first = boxImage(0);
     EXPECT_EQ(first.pixel(first.width() / 2, first.height() / 2), qRgb(255, 255, 255));
+    const QRgb midGrey = qRgb(0xA0, 0xA0, 0xA0);
+    EXPECT_EQ(first.pixel(first.width() - 1, 0), midGrey) << "the notch above the shadow shows the view's background";
+    const QImage around = view.viewport()->grab().toImage();
+    EXPECT_EQ(around.pixel(around.width() - 1, around.height() - 1), midGrey);
 }
 
 TEST_F(ViewTest, PagingKeepsTheLastBoxesOnTheLastPages)

@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
-# with-xvfb.sh COMMAND [ARGS...]: runs COMMAND on a virtual X server of its
-# own, on the xcb platform, and ends the server afterwards. The server picks
-# a free display number itself, so parallel runs do not race for one.
+# with-xvfb.sh [--wm] COMMAND [ARGS...]: runs COMMAND on a virtual X server
+# of its own, on the xcb platform, and ends the server afterwards. The server
+# picks a free display number itself, so parallel runs do not race for one.
+# With --wm, a window manager (openbox) runs on it too, as on a desktop.
 set -euo pipefail
+wm=0
+if [[ "${1:-}" == --wm ]]; then
+    wm=1
+    shift
+fi
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed (package xvfb)" >&2; exit 1; }
+((wm == 0)) || command -v openbox >/dev/null || { echo "openbox is not installed (package openbox)" >&2; exit 1; }
 displays=$(mktemp)
-trap 'kill "$server" 2>/dev/null; rm -f "$displays"' EXIT
+settings=$(mktemp -d)
+manager=""
+trap '[[ -n "$manager" ]] && kill "$manager" 2>/dev/null; kill "$server" 2>/dev/null; rm -rf "$displays" "$settings"' EXIT
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displays" 2>/dev/null &
 server=$!
 for _ in $(seq 100); do
@@ -14,4 +23,10 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [[ -s "$displays" ]] || { echo "Xvfb gave no display" >&2; exit 1; }
-DISPLAY=:$(head -n1 "$displays") QT_QPA_PLATFORM=xcb "$@"
+export DISPLAY=:$(head -n1 "$displays")
+if ((wm)); then
+    # Its own empty configuration folder: no user settings.
+    XDG_CONFIG_HOME=$settings openbox >/dev/null 2>&1 &
+    manager=$!
+fi
+QT_QPA_PLATFORM=xcb "$@"

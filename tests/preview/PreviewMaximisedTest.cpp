@@ -1,0 +1,66 @@
+// The preview window opened maximised under a window manager: its content
+// must fill the window the manager gives it. Runs on an Xvfb server with a
+// window manager of its own (with-xvfb.sh --wm).
+
+#include "PreviewFixture.h"
+
+#include "preview/RLPreview.h"
+#include "preview/RLPreviewForm.h"
+#include "preview/RLPreviewWindow.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace rl::test {
+namespace {
+
+constexpr int kWaitMs = 10000;
+
+// A window manager that is still starting leaves windows mapped meanwhile
+// unmanaged: a probe window is shown again until it gets a frame.
+bool windowManagerReady()
+{
+    QWidget probe;
+    probe.setGeometry(10, 10, 100, 50);
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        probe.show();
+        if (QTest::qWaitFor([&] { return probe.frameGeometry() != probe.geometry(); }, 1000))
+            return true;
+        probe.hide();
+    }
+    return false;
+}
+
+TEST(PreviewMaximised, ContentFillsTheWindowTheManagerGives)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), u"xcb"_s) << "run through with-xvfb.sh --wm";
+    ASSERT_TRUE(windowManagerReady()) << "no window manager manages windows";
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    StoreFixture pages(3);
+    for (int run = 0; run < 5; ++run) {
+        SCOPED_TRACE(run);
+        TRLPreviewForm form;
+        TRLPreviewWindowSettings settings;
+        settings.windowState = wsMaximized;
+        preparePreviewWindow(form, pages.store(), settings);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.frameGeometry().size() == available.size(); }, kWaitMs))
+            << "frame " << form.frameGeometry().width() << " x " << form.frameGeometry().height();
+        // The content follows the window's size, not the designed 815 x 375.
+        EXPECT_GT(form.width(), 815);
+        EXPECT_EQ(form.PanelContainer->geometry().bottomRight(), form.rect().bottomRight());
+        EXPECT_EQ(form.PanelTools->width(), form.width());
+        const QWidget& view = *form.ActiveView().viewport();
+        EXPECT_GT(view.height(), form.height() - 60) << "the view fills what the toolbar leaves";
+    }
+}
+
+}  // namespace
+}  // namespace rl::test
