@@ -4,6 +4,7 @@
 #include "output/RLFilters.h"
 #include "output/RLPrintParams.h"
 #include "output/RLPrinters.h"
+#include "platform/RLTextFit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -76,6 +77,7 @@ TRLPrintDialog::TRLPrintDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Q
     createPagesBox();
     createCopiesBox();
     createButtons();
+    platform::fitTextsToFont(*this);
 }
 
 void TRLPrintDialog::createPrinterBox()

@@ -3,6 +3,7 @@
 #include "common/RLConsts.h"
 #include "common/RLTextUtils.h"
 #include "output/RLFilters.h"
+#include "platform/RLTextFit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,6 +63,7 @@ TRLSaveDialog::TRLSaveDialog(QWidget* parent) : QDialog(parent)
     setFont(dialogFont());
     setFixedSize(kClientWidth, kClientHeight);
     buildControls();
+    platform::fitTextsToFont(*this);
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
 }
