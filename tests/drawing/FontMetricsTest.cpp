@@ -6,7 +6,9 @@
 #include "platform/RLFontMetrics.h"
 #include "platform/RLFontService.h"
 
+#include <QFileInfo>
 #include <QFontInfo>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -20,7 +22,18 @@ using platform::fontMetricsFromOutline;
 using platform::OutlineFontSource;
 using platform::TRLMetaFontMetrics;
 
-const QString kLiberation = u"/usr/share/fonts/truetype/liberation/"_s;
+// The folder of the Liberation Sans files that fontconfig gives the font
+// service: Debian has two releases of them (fonts-liberation and
+// fonts-liberation2), whose tables differ, and either may be in use.
+QString liberationFolder()
+{
+    QProcess match;
+    match.start(u"fc-match"_s, {u"-f"_s, u"%{file}"_s, u"Liberation Sans"_s});
+    match.waitForFinished();
+    return QFileInfo(QString::fromLocal8Bit(match.readAllStandardOutput())).absolutePath() + u'/';
+}
+
+const QString kLiberation = liberationFolder();
 
 struct StyleCase {
     unsigned style;
