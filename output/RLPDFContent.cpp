@@ -33,6 +33,14 @@ const char* dashFor(TRLMetaPenStyle style)
     }
 }
 
+// Closes the path, then strokes and/or fills it (PDF Reference 1.3, 4.4.2).
+const char* paintOperator(bool stroked, bool filled)
+{
+    if (stroked)
+        return filled ? "b" : "s";
+    return filled ? "f" : "n";
+}
+
 }  // namespace
 
 PageContentWriter::PageContentWriter(QByteArray& out, int pageHeight, PageResources& resources)
@@ -93,6 +101,14 @@ bool PageContentWriter::pen(const TRLMetaPen& pen)
     return true;
 }
 
+bool PageContentWriter::brush(const TRLMetaBrush& brush)
+{
+    if (brush.style == mbsClear)
+        return false;
+    color(brush.color, "rg");
+    return true;
+}
+
 void PageContentWriter::visit(const TRLPixelObject& object)
 {
     line("0 w");
@@ -113,12 +129,14 @@ void PageContentWriter::visit(const TRLLineObject& object)
     line("S");
 }
 
+// The page outlines a rectangle with its pen and fills it with its brush;
+// a clear brush leaves what lies below visible.
 void PageContentWriter::visit(const TRLRectangleObject& object)
 {
-    pen(object.pen());
-    color(object.brush().color, "rg");
+    const bool stroked = pen(object.pen());
+    const bool filled = brush(object.brush());
     rectangle(object.bounds());
-    line("f");
+    line(paintOperator(stroked, filled));
 }
 
 void PageContentWriter::visit(const TRLFillRectObject& object)
@@ -132,7 +150,7 @@ void PageContentWriter::visit(const TRLFillRectObject& object)
 void PageContentWriter::visit(const TRLEllipseObject& object)
 {
     const bool stroked = pen(object.pen());
-    color(object.brush().color, "rg");
+    const bool filled = brush(object.brush());
     const TRect& b = object.bounds();
     const double cx = (b.left + b.right) / 2.0;
     const double cy = (b.top + b.bottom) / 2.0;
@@ -143,20 +161,20 @@ void PageContentWriter::visit(const TRLEllipseObject& object)
         pathPoint(cx + rx * std::cos(angle), cy + ry * std::sin(angle), i == 0);
     }
     m_out.append("\r\n", 2);
-    line(stroked ? "b" : "f");
+    line(paintOperator(stroked, filled));
 }
 
 void PageContentWriter::visit(const TRLPolygonObject& object)
 {
     const bool stroked = pen(object.pen());
-    color(object.brush().color, "rg");
+    const bool filled = brush(object.brush());
     bool first = true;
     for (const QPoint& p : object.points()) {
         pathPoint(p.x(), p.y(), first);
         m_out.append("\r\n", 2);
         first = false;
     }
-    line(stroked ? "b" : "f");
+    line(paintOperator(stroked, filled));
 }
 
 void PageContentWriter::visit(const TRLPolylineObject& object)
@@ -198,11 +216,26 @@ void PageContentWriter::visit(const TRLTextObject& object)
     line(" Tf");
     point(x, b.bottom);
     line(" Td");
+    if (object.alignment() == mtaJustify)
+        justify(text, fontName, object.font().size, b.right - x);
     m_out.append('(');
     appendEscaped(m_out, m_resources.encodeText(text));
     line(") Tj");
     line("ET");
     line("Q");
+}
+
+// The page spreads a justified text over its room, less one blank, by
+// widening its gaps; the word spacing spreads it the same way. Tw acts on the
+// byte 32 only, which is the blank in Windows-1252.
+void PageContentWriter::justify(const QString& text, const QString& fontName, int pointSize, int room)
+{
+    const qsizetype blanks = text.count(u' ');
+    const int spare = room - m_resources.textWidth(fontName, pointSize, text + u' ');
+    if (blanks == 0 || spare <= 0)
+        return;
+    appendReal(m_out, points(spare) / double(blanks));
+    line(" Tw");
 }
 
 void PageContentWriter::visit(const TRLImageObject& object)

@@ -51,6 +51,9 @@ private:
     // Line width, cap, dash and colour; false, writing nothing, for a clear
     // pen, whose shape is then filled only.
     bool pen(const TRLMetaPen& pen);
+    // The fill colour; false, writing nothing, for a clear brush.
+    bool brush(const TRLMetaBrush& brush);
+    void justify(const QString& text, const QString& fontName, int pointSize, int room);
 
     QByteArray& m_out;
     int m_pageHeight;

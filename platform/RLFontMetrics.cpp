@@ -7,6 +7,8 @@
 
 #include <QRawFont>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace rl::platform {
@@ -92,7 +94,10 @@ void fillWidths(TRLMetaFontMetrics& metrics, const Tables& tables, const Outline
 {
     const quint16 first = tables.os2.u16(64);
     const quint16 last = tables.os2.u16(66);
-    metrics.firstChar = std::min<int>(first, 255);
+    // Some faces name 33 as their first character though they map the blank;
+    // a reader would then space words by the missing width, 0.
+    constexpr int kBlank = 32;
+    metrics.firstChar = std::min<int>({first, kBlank, 255});
     metrics.lastChar = std::min<int>(last, 255);
     for (int code = metrics.firstChar; code <= metrics.lastChar; ++code) {
         const char byte = char(code);

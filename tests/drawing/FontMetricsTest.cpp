@@ -65,7 +65,9 @@ TEST(FontMetrics, ArialIsLiberationSansScaledToAnEmOf1000)
         EXPECT_EQ(m.descriptor.fontName, u"Arial"_s);
         EXPECT_EQ(m.descriptor.styleText, QString::fromLatin1(c.styleText));
         EXPECT_EQ(m.descriptor.flags, 32);
-        EXPECT_EQ(m.firstChar, std::min(255, font.u16("OS/2", 64)));
+        // The bold italic face names 33 as its first character; the blank
+        // is always in the table, for texts have words to keep apart.
+        EXPECT_EQ(m.firstChar, std::min({255, 32, font.u16("OS/2", 64)}));
         EXPECT_EQ(m.lastChar, std::min(255, font.u16("OS/2", 66)));
         EXPECT_EQ(m.descriptor.boxLeft, em(font.s16("head", 36)));
         EXPECT_EQ(m.descriptor.boxBottom, em(font.s16("head", 38)));

@@ -169,6 +169,81 @@ TEST_F(PdfContentTest, TextPositionFollowsTheAlignment)
     }
 }
 
+// A justified text narrower than its room is spread by the word spacing so
+// that it ends one blank short of the right edge, as the page draws it.
+TEST_F(PdfContentTest, JustifiedTextSpreadsItsBlanksOverTheRoom)
+{
+    const TRect bounds{0, 20, 300, 40};
+    const auto font = platform::platformFont({u"Helvetica"_s, 10, 0, 96});
+    const auto spacingFor = [&](const QString& text) {
+        const int spare = 300 - platform::textWidth(font, text + u' ');
+        return pdf::realText(spare * 0.75 / text.count(u' '));
+    };
+    const struct {
+        QString text;
+        TRLMetaTextAlignment alignment;
+        QByteArray wordSpacing;  // empty: none written
+    } cases[] = {
+        {u"Comercial São João"_s, mtaJustify, spacingFor(u"Comercial São João"_s)},
+        {u"a b"_s, mtaJustify, spacingFor(u"a b"_s)},
+        {u"Comercial São João"_s, mtaLeft, {}},
+        {u"Comercial"_s, mtaJustify, {}},
+        {u"A text much wider than its bounds, which no spacing can help at all, nor ever"_s, mtaJustify, {}},
+    };
+    for (const auto& c : cases) {
+        QObject oneOwner;
+        TRLGraphicStorage one(&oneOwner);
+        setA4(one);
+        auto page = newPage();
+        addText(*page, {c.text, u"Helvetica"_s, 10, 0, c.alignment, bounds});
+        one.AddPage(std::move(page));
+        const QByteArray content = firstContent(writePdf(one, folder.filePath(u"j.pdf"_s)));
+        if (c.wordSpacing.isEmpty()) {
+            EXPECT_FALSE(content.contains(" Tw")) << c.text.toStdString() << content.toStdString();
+        } else {
+            EXPECT_GT(c.wordSpacing.toDouble(), 0);
+            EXPECT_TRUE(content.contains(" Td\r\n" + c.wordSpacing + " Tw\r\n("))
+                << c.text.toStdString() << content.toStdString();
+        }
+    }
+}
+
+// The page outlines rectangles with their pen and fills them with their
+// brush; a clear brush must not paint over what lies below, such as a line
+// drawn inside a frame.
+TEST_F(PdfContentTest, RectanglesStrokeTheirPenAndFillOnlyANonClearBrush)
+{
+    const QByteArray re = "0 812.25 75 15 re\r\n";
+    const struct {
+        TRLMetaPenStyle pen;
+        TRLMetaBrushStyle brush;
+        QByteArray lines;
+    } cases[] = {
+        {mpsSolid, mbsSolid, "0.75 w\r\n0 J\r\n[] 0 d\r\n0 0 0 RG\r\n1 0 0 rg\r\n" + re + "b\r\n"},
+        {mpsSolid, mbsClear, "0.75 w\r\n0 J\r\n[] 0 d\r\n0 0 0 RG\r\n" + re + "s\r\n"},
+        {mpsClear, mbsSolid, "1 0 0 rg\r\n" + re + "f\r\n"},
+        {mpsClear, mbsClear, re + "n\r\n"},
+    };
+    const QByteArray signature = "0.75 w\r\n0 J\r\n[] 0 d\r\n0 0 0 RG\r\n7.5 819.75 m\r\n67.5 819.75 l\r\nS\r\n";
+    for (const auto& c : cases) {
+        QObject oneOwner;
+        TRLGraphicStorage one(&oneOwner);
+        setA4(one);
+        auto page = newPage();
+        auto& line = page->createObject<TRLLineObject>();
+        line.setPen(penOf(mpsSolid));
+        line.setFromPoint({10, 30});
+        line.setToPoint({90, 30});
+        auto& frame = page->createObject<TRLRectangleObject>();
+        frame.setBounds({0, 20, 100, 40});
+        frame.setPen(penOf(c.pen));
+        frame.setBrush({{255, 0, 0}, c.brush});
+        one.AddPage(std::move(page));
+        const QByteArray content = firstContent(writePdf(one, folder.filePath(u"r.pdf"_s)));
+        EXPECT_EQ(content.toStdString(), (signature + c.lines).toStdString()) << int(c.pen) << ' ' << int(c.brush);
+    }
+}
+
 TEST_F(PdfContentTest, AutoSizedTextIsNotClipped)
 {
     const QByteArray content = firstContent(writeOnePage([](TRLGraphicSurface& page) {

@@ -70,6 +70,29 @@ TEST(PdfReaders, CheckTextAndFonts)
     EXPECT_TRUE(lines[2].startsWith(u"Helvetica "_s) && lines[2].contains(u"Type 1"_s));
 }
 
+// A letterhead in a bold italic face whose widths table would start past the
+// blank: its words must stay apart, justified or not.
+TEST(PdfReaders, BlanksOfALetterheadSurviveExtraction)
+{
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath(u"timbre.pdf"_s);
+    QObject storeOwner;
+    TRLGraphicStorage store(&storeOwner);
+    setA4(store);
+    auto page = newPage();
+    const std::uint8_t boldItalic = mfsBold | mfsItalic;
+    addText(*page, {u"Comercial São João"_s, u"Arial"_s, 12, boldItalic, mtaJustify, {190, 60, 350, 80}});
+    addText(*page, {u"Av. Getúlio Vargas"_s, u"Arial"_s, 12, boldItalic, mtaLeft, {190, 100, 400, 120}});
+    store.AddPage(std::move(page));
+    writePdf(store, fileName);
+
+    const ToolRun text = runTool(u"pdftotext"_s, {fileName, u"-"_s});
+    ASSERT_EQ(text.exitCode, 0) << text.output.toStdString();
+    for (const char* words : {"Comercial\\s+São\\s+João", "Av\\.\\s+Getúlio\\s+Vargas"})
+        EXPECT_TRUE(text.output.contains(QRegularExpression(QString::fromUtf8(words))))
+            << words << '\n' << text.output.toStdString();
+}
+
 // Presses Cancel of its progress window while it writes page 2.
 class CancellingFilter : public TRLPDFFilter {
 public:
