@@ -9,10 +9,7 @@ TRLPrintParams::TRLPrintParams(QObject* owner) : QObject(owner) {}
 
 void TRLPrintParams::ResetToDefaults()
 {
-    m_minPage = 1;
-    m_maxPage = 9999;
-    m_fromPage = 1;
-    m_toPage = 9999;
+    resetPageRange(9999);
     m_printRange = rprAllPages;
     m_fileName.clear();
     m_helpContext = 0;
@@ -22,13 +19,6 @@ void TRLPrintParams::ResetToDefaults()
 void TRLPrintParams::ApplyCopies()
 {
     SharedPrinter().SetCopies(m_copies);
-}
-
-void TRLPrintParams::setMaxPage(int page)
-{
-    if (m_toPage == m_maxPage)
-        m_toPage = page;
-    m_maxPage = page;
 }
 
 TRLCustomPrintFilter* TRLPrintParams::Filter() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/RLTypes.h"
+#include "output/RLPageRange.h"
 
 #include <QFlags>
 #include <QObject>
@@ -29,7 +30,7 @@ enum TRLPrintRange : int { rprAllPages, rprSelection, rprPageNums };
 // What to print: the page range, copies, filter and background choice that
 // the print dialog edits and the print run reads. Page positions are 1-based
 // places in the page store.
-class TRLPrintParams : public QObject {
+class TRLPrintParams : public QObject, public TRLPageRange {
     Q_OBJECT
 public:
     explicit TRLPrintParams(QObject* owner = nullptr);
@@ -41,15 +42,6 @@ public:
     // Hands Copies to the printer.
     void ApplyCopies();
 
-    int MaxPage() const { return m_maxPage; }
-    // A last page that was the highest follows it.
-    void setMaxPage(int page);
-    int ToPage() const { return m_toPage; }
-    void setToPage(int page) { m_toPage = page; }
-    int MinPage() const { return m_minPage; }
-    void setMinPage(int page) { m_minPage = page; }
-    int FromPage() const { return m_fromPage; }
-    void setFromPage(int page) { m_fromPage = page; }
     TRLPrintDialogOptions Options() const { return m_options; }
     void setOptions(TRLPrintDialogOptions options) { m_options = options; }
     TRLPrintRange PrintRange() const { return m_printRange; }
@@ -72,10 +64,6 @@ public:
     void setCopies(int copies) { m_copies = copies; }
 
 private:
-    int m_maxPage = 0;
-    int m_toPage = 0;
-    int m_minPage = 0;
-    int m_fromPage = 0;
     TRLPrintDialogOptions m_options{rpoPrintToFile | rpoPageNums | rpoSelection | rpoWarning | rpoDisablePrintToFile};
     TRLPrintRange m_printRange = rprAllPages;
     bool m_printToFile = false;

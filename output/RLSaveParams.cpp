@@ -15,19 +15,9 @@ TRLSaveParams::TRLSaveParams(QObject* owner) : QObject(owner) {}
 void TRLSaveParams::ResetToDefaults()
 {
     m_fileName.clear();
-    m_minPage = 1;
-    m_maxPage = kLastPagePossible;
-    m_fromPage = 1;
-    m_toPage = kLastPagePossible;
+    resetPageRange(kLastPagePossible);
     m_saveRange = rsrAllPages;
     m_helpContext = 0;
-}
-
-void TRLSaveParams::setMaxPage(int maxPage)
-{
-    if (m_toPage == m_maxPage)
-        m_toPage = maxPage;
-    m_maxPage = maxPage;
 }
 
 TRLCustomSaveFilter* TRLSaveParams::Filter() const

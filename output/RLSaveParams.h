@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/RLPageRange.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -14,7 +16,7 @@ using TRLSaveDialogOptions = unsigned;  // TRLSaveDialogOption bits
 
 // What the save dialog edits: file name, page range, background saving and
 // format. Page positions are 1-based places in the page store.
-class TRLSaveParams : public QObject {
+class TRLSaveParams : public QObject, public TRLPageRange {
     Q_OBJECT
 public:
     explicit TRLSaveParams(QObject* owner = nullptr);
@@ -25,15 +27,6 @@ public:
 
     QString FileName() const { return m_fileName; }
     void setFileName(const QString& fileName) { m_fileName = fileName; }
-    int MaxPage() const { return m_maxPage; }
-    // ToPage follows when it stood at the old maximum.
-    void setMaxPage(int maxPage);
-    int ToPage() const { return m_toPage; }
-    void setToPage(int page) { m_toPage = page; }
-    int MinPage() const { return m_minPage; }
-    void setMinPage(int page) { m_minPage = page; }
-    int FromPage() const { return m_fromPage; }
-    void setFromPage(int page) { m_fromPage = page; }
     TRLSaveDialogOptions Options() const { return m_options; }
     void setOptions(TRLSaveDialogOptions options) { m_options = options; }
     TRLSaveRange SaveRange() const { return m_saveRange; }
@@ -48,10 +41,6 @@ public:
 
 private:
     QString m_fileName;
-    int m_maxPage = 0;
-    int m_toPage = 0;
-    int m_minPage = 0;
-    int m_fromPage = 0;
     TRLSaveDialogOptions m_options = 0;
     TRLSaveRange m_saveRange = rsrAllPages;
     bool m_saveInBackground = false;
