@@ -30,7 +30,7 @@ inline std::unique_ptr<TRLGraphicSurface> newPage()
     return page;
 }
 
-struct TextSpec {
+struct TextPlan {
     QString text;
     QString font = QStringLiteral("Helvetica");
     int size = 10;
@@ -40,20 +40,20 @@ struct TextSpec {
     std::uint16_t flags = 0;
 };
 
-inline TRLTextObject& addText(TRLGraphicSurface& page, const TextSpec& spec)
+inline TRLTextObject& addText(TRLGraphicSurface& page, const TextPlan& plan)
 {
     auto& text = page.createObject<TRLTextObject>();
-    text.setBounds(spec.bounds);
-    text.setOrigin(QPoint(spec.bounds.left, spec.bounds.top));
-    text.setText(spec.text);
+    text.setBounds(plan.bounds);
+    text.setOrigin(QPoint(plan.bounds.left, plan.bounds.top));
+    text.setText(plan.text);
     TRLMetaFont font;
-    font.size = spec.size;
-    font.style = spec.style;
+    font.size = plan.size;
+    font.style = plan.style;
     text.setFont(font);
-    text.setFontName(spec.font);
-    text.setAlignment(spec.alignment);
+    text.setFontName(plan.font);
+    text.setAlignment(plan.alignment);
     text.setLayout(mtlTop);
-    text.setFlags(spec.flags);
+    text.setFlags(plan.flags);
     return text;
 }
 
