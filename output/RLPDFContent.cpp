@@ -43,7 +43,7 @@ const char* paintOperator(bool stroked, bool filled)
 
 }  // namespace
 
-PageContentWriter::PageContentWriter(QByteArray& out, int pageHeight, PageResources& resources)
+PageContentWriter::PageContentWriter(Bytes& out, int pageHeight, PageResources& resources)
     : m_out(out), m_pageHeight(pageHeight), m_resources(resources)
 {
 }

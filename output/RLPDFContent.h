@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/RLPDFBytes.h"
 #include "pages/RLGraphicObject.h"
 #include "pages/RLMetaAttributes.h"
 
@@ -28,7 +29,7 @@ public:
 // against the page height in pixels.
 class PageContentWriter : public TRLGraphicObjectVisitor {
 public:
-    PageContentWriter(QByteArray& out, int pageHeight, PageResources& resources);
+    PageContentWriter(Bytes& out, int pageHeight, PageResources& resources);
 
     void visit(const TRLPixelObject& object) override;
     void visit(const TRLLineObject& object) override;
@@ -55,7 +56,7 @@ private:
     bool brush(const TRLMetaBrush& brush);
     void justify(const QString& text, const QString& fontName, int pointSize, int room);
 
-    QByteArray& m_out;
+    Bytes& m_out;
     int m_pageHeight;
     PageResources& m_resources;
 };

@@ -65,7 +65,7 @@ void Document::writeInfo(const DocumentInfoEntries& info, const QDateTime& creat
         if (value->isEmpty())
             continue;
         // Escaped like page text, so a "(" in a title cannot end the string.
-        QByteArray& out = m_writer.buffer();
+        Bytes& out = m_writer.buffer();
         out.append(key);
         appendEscaped(out, encodeText(*value));
         m_writer.writeLine(")");
@@ -107,8 +107,11 @@ void Document::writeImagesOf(const TRLGraphicSurface& surface)
 {
     m_pageImages.clear();
     for (int i = 0; i < surface.objectCount(); ++i) {
-        if (const auto* image = dynamic_cast<const TRLImageObject*>(&surface.object(i)))
-            m_pageImages.insert(image, m_images.imageFor(image->data(), m_writer));
+        const TRLGraphicObject& object = surface.object(i);
+        if (object.typeCode() != otImage)
+            continue;
+        const auto& image = static_cast<const TRLImageObject&>(object);
+        m_pageImages.insert(&image, m_images.imageFor(image.data(), m_writer));
     }
 }
 

@@ -53,7 +53,7 @@ QByteArray nameLine(const char* subtype, int index, const QString& baseFont)
 
 void writeWidths(ObjectWriter& writer, const platform::TRLMetaFontMetrics& metrics)
 {
-    QByteArray& out = writer.buffer();
+    Bytes& out = writer.buffer();
     for (int code = metrics.firstChar, count = 0; code <= metrics.lastChar; ++code, ++count) {
         if (count > 0 && count % kWidthsPerLine == 0)
             out.append("\r\n", 2);

@@ -1,6 +1,5 @@
 #include "output/RLPDFImages.h"
 
-#include "common/RLChecksum.h"
 #include "common/RLTextUtils.h"
 #include "output/RLPDFObjectWriter.h"
 #include "platform/RLPicture.h"
@@ -32,7 +31,7 @@ QImage opaqueImage(const platform::Picture& picture)
 
 void writeHexPixels(const QImage& image, ObjectWriter& writer)
 {
-    QByteArray& out = writer.buffer();
+    Bytes& out = writer.buffer();
     int digitsOnLine = 0;
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
@@ -56,18 +55,18 @@ void writeHexPixels(const QImage& image, ObjectWriter& writer)
 
 int ImageTable::imageFor(const QByteArray& data, ObjectWriter& writer)
 {
-    // The checksum finds the candidates; the bytes decide, so two pictures
-    // that merely share a checksum are both written.
-    const std::uint16_t checksum = checksum16(data);
+    // The bytes decide, not a checksum of them: two pictures that merely
+    // share a checksum are both written, and comparing a page's copy of the
+    // logo with the one written costs far less than checksumming every copy.
     for (const CachedImage& cached : m_cache) {
-        if (cached.checksum == checksum && cached.data == data)
+        if (cached.data == data)
             return cached.number;
     }
     const std::optional<platform::Picture> picture = platform::decodePicture(data);
     if (!picture || picture->image.isNull())
         return 0;
     const int number = writeImage(opaqueImage(*picture), writer);
-    m_cache.push_back({checksum, data, number});
+    m_cache.push_back({data, number});
     return number;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 
-#include <cstdint>
 #include <vector>
 
 class QImage;
@@ -23,7 +22,6 @@ public:
 
 private:
     struct CachedImage {
-        std::uint16_t checksum;
         QByteArray data;
         int number;
     };

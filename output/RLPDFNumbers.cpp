@@ -12,21 +12,20 @@ constexpr double kScale = 10000.0;
 // Beyond this a real no longer fits the integer the digits are made from.
 constexpr double kLargest = 9.0e14;
 
-void appendDigits(QByteArray& out, unsigned long long value)
+void appendDigits(Bytes& out, unsigned long long value)
 {
     std::array<char, 24> digits{};
-    std::size_t count = 0;
+    std::size_t first = digits.size();
     do {
-        digits[count++] = static_cast<char>('0' + value % 10);
+        digits[--first] = static_cast<char>('0' + value % 10);
         value /= 10;
     } while (value != 0);
-    while (count > 0)
-        out.append(digits[--count]);
+    out.append(digits.data() + first, qsizetype(digits.size() - first));
 }
 
 }  // namespace
 
-void appendInteger(QByteArray& out, long long value)
+void appendInteger(Bytes& out, long long value)
 {
     if (value < 0) {
         out.append('-');
@@ -36,7 +35,7 @@ void appendInteger(QByteArray& out, long long value)
     appendDigits(out, static_cast<unsigned long long>(value));
 }
 
-void appendReal(QByteArray& out, double value)
+void appendReal(Bytes& out, double value)
 {
     if (!std::isfinite(value))
         value = 0;
@@ -71,12 +70,12 @@ void appendReal(QByteArray& out, double value)
 
 QByteArray realText(double value)
 {
-    QByteArray out;
+    Bytes out;
     appendReal(out, value);
-    return out;
+    return out.toByteArray();
 }
 
-void appendColorComponent(QByteArray& out, int component)
+void appendColorComponent(Bytes& out, int component)
 {
     appendReal(out, component / 255.0);
 }

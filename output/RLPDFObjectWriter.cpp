@@ -14,7 +14,7 @@ namespace {
 
 constexpr qsizetype kFlushSize = 256 * 1024;
 
-void appendPadded(QByteArray& out, qint64 value, int width)
+void appendPadded(Bytes& out, qint64 value, int width)
 {
     QByteArray digits = QByteArray::number(value);
     out.append(QByteArray(width - digits.size(), '0'));
@@ -52,11 +52,11 @@ void ObjectWriter::flush()
 {
     if (m_buffer.isEmpty())
         return;
-    if (m_device.write(m_buffer) != m_buffer.size())
+    if (m_device.write(m_buffer.data(), m_buffer.size()) != m_buffer.size())
         throw RLError(msg().MsgFileNotWritten + u" \""_s + m_fileName + u"\": "_s
                       + m_device.errorString());
     m_flushed += m_buffer.size();
-    m_buffer.resize(0);
+    m_buffer.clear();
 }
 
 int ObjectWriter::allocate()

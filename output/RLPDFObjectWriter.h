@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/RLPDFBytes.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -27,7 +29,7 @@ public:
     void write(QByteArrayView text);
     void writeLine(QByteArrayView text = {});
     // Room for callers that format straight into the pending bytes.
-    QByteArray& buffer() { return m_buffer; }
+    Bytes& buffer() { return m_buffer; }
     // Passes the pending bytes to the device when enough have gathered.
     void flushIfFull();
     // Passes every pending byte to the device; throws when it refuses them.
@@ -51,7 +53,7 @@ private:
 
     QIODevice& m_device;
     QString m_fileName;
-    QByteArray m_buffer;
+    Bytes m_buffer;
     qint64 m_flushed = 0;
     std::vector<qint64> m_offsets;  // by number - 1; 0 until the object is written
 };

@@ -2,7 +2,7 @@
 
 namespace rl::pdf {
 
-void appendEscaped(QByteArray& out, QByteArrayView bytes)
+void appendEscaped(Bytes& out, QByteArrayView bytes)
 {
     for (char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);

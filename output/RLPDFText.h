@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QByteArray>
+#include "output/RLPDFBytes.h"
+
 #include <QByteArrayView>
 
 namespace rl::pdf {
@@ -9,6 +10,6 @@ namespace rl::pdf {
 // and "\" get a backslash; bytes below 32 and 127 become a backslash and
 // three octal digits; every other byte, 128-255 included, stays as it is
 // (the font's WinAnsi encoding gives it its meaning).
-void appendEscaped(QByteArray& out, QByteArrayView bytes);
+void appendEscaped(Bytes& out, QByteArrayView bytes);
 
 }  // namespace rl::pdf

@@ -38,9 +38,9 @@ TEST(PdfText, EscapesDelimitersAndControlBytesOnly)
         {"\xe9", "\xe9"},
     };
     for (const auto& [raw, escaped] : cases) {
-        QByteArray out;
+        pdf::Bytes out;
         pdf::appendEscaped(out, raw);
-        EXPECT_EQ(out, escaped) << raw.toStdString();
+        EXPECT_EQ(out.toByteArray(), escaped) << raw.toStdString();
     }
 }
 
