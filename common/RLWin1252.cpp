@@ -29,8 +29,10 @@ char encodeOne(char16_t c)
 
 QByteArray toWin1252(const QString& text, QString& unmapped)
 {
-    QByteArray out;
-    out.reserve(text.size());
+    // Written in place: texts are encoded for every page of every document.
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* dst = out.data();
+    qsizetype written = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text.at(i).unicode();
         qsizetype length = 1;
@@ -45,9 +47,10 @@ QByteArray toWin1252(const QString& text, QString& unmapped)
             if (!unmapped.contains(character))
                 unmapped.append(character);
         }
-        out.append(byte);
+        dst[written++] = byte;
         i += length - 1;
     }
+    out.truncate(written);
     return out;
 }
 

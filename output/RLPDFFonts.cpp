@@ -120,7 +120,8 @@ int FontTable::indexFor(const QString& name, unsigned style, ObjectWriter& write
 {
     // Consecutive texts mostly share their font.
     const auto matches = [&](const Entry& entry) {
-        return entry.style == style && entry.name.compare(name, Qt::CaseInsensitive) == 0;
+        return entry.style == style
+               && (entry.name == name || entry.name.compare(name, Qt::CaseInsensitive) == 0);
     };
     if (m_lastIndex > 0 && matches(m_entries[static_cast<std::size_t>(m_lastIndex - 1)]))
         return m_lastIndex;

@@ -24,17 +24,26 @@ QFont platformFont(const FontRequest& request)
     return font;
 }
 
+namespace {
+
+// One table per thread: fonts and their shaping are not shared across
+// threads, and no lock is then needed.
+TextWidthCache& measured()
+{
+    thread_local TextWidthCache cache;
+    return cache;
+}
+
+}  // namespace
+
 int textWidth(const QFont& font, const QString& text)
 {
-    // One table per thread: fonts and their shaping are not shared across
-    // threads, and no lock is then needed.
-    thread_local TextWidthCache cache;
-    return cache.width(font, text);
+    return measured().width(font, text);
 }
 
 int textHeight(const QFont& font, const QString& /*text*/)
 {
-    return QFontMetrics(font).height();
+    return measured().height(font);
 }
 
 int pointsFromPixels(int pixelHeight)

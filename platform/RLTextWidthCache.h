@@ -8,7 +8,7 @@
 
 namespace rl::platform {
 
-// Widths already measured, per font. Shaping a text is by far the dearest
+// Widths and line heights already measured, per font. Shaping a text is by far the dearest
 // step of laying out a report, and a report prints the same few captions,
 // codes and amounts on row after row and page after page. Bounded: a font's
 // table is emptied when full, and the least recently added font is dropped.
@@ -19,14 +19,17 @@ public:
 
     // The width of text in font, measured once.
     int width(const QFont& font, const QString& text);
+    // The font's line height, asked of the font once.
+    int height(const QFont& font);
 
 private:
     struct FontTable {
         QFont font;
         QHash<QString, int> widths;
+        int height = -1;
     };
 
-    QHash<QString, int>& tableFor(const QFont& font);
+    FontTable& tableFor(const QFont& font);
 
     std::vector<FontTable> m_tables;
     std::size_t m_last = 0;
