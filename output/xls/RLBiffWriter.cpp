@@ -2,6 +2,8 @@
 
 #include "common/RLWin1252.h"
 
+#include <QtEndian>
+
 #include <cstring>
 
 namespace rl {
@@ -54,44 +56,54 @@ void TRLBiffWriter::splitLongRecord()
     }
 }
 
+char* TRLBiffWriter::grow(qsizetype count)
+{
+    // Resizing in place: appending went through the array's general insert,
+    // which cost most of the time of writing a large workbook.
+    const qsizetype at = m_out.size();
+    m_out.resize(at + count);
+    return m_out.data() + at;
+}
+
 TRLBiffWriter& TRLBiffWriter::u8(std::uint8_t value)
 {
-    m_out.append(static_cast<char>(value));
+    *grow(1) = static_cast<char>(value);
     return *this;
 }
 
 TRLBiffWriter& TRLBiffWriter::u16(std::uint16_t value)
 {
-    char bytes[2];
-    putU16(bytes, value);
-    m_out.append(bytes, 2);
+    qToLittleEndian(value, grow(2));
     return *this;
 }
 
 TRLBiffWriter& TRLBiffWriter::u32(std::uint32_t value)
 {
-    u16(static_cast<std::uint16_t>(value & 0xFFFF));
-    return u16(static_cast<std::uint16_t>(value >> 16));
+    qToLittleEndian(value, grow(4));
+    return *this;
 }
 
 TRLBiffWriter& TRLBiffWriter::f64(double value)
 {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
-    u32(static_cast<std::uint32_t>(bits & 0xFFFFFFFF));
-    return u32(static_cast<std::uint32_t>(bits >> 32));
+    qToLittleEndian(bits, grow(8));
+    return *this;
 }
 
 TRLBiffWriter& TRLBiffWriter::zeros(int count)
 {
-    m_out.append(count, '\0');
+    std::memset(grow(count), 0, std::size_t(count));
     return *this;
 }
 
 TRLBiffWriter& TRLBiffWriter::utf16(const QString& text)
 {
-    for (const QChar c : text)
-        u16(c.unicode());
+    char* at = grow(2 * text.size());
+    for (const QChar c : text) {
+        putU16(at, c.unicode());
+        at += 2;
+    }
     return *this;
 }
 

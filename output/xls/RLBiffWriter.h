@@ -54,6 +54,8 @@ public:
     void patchU32(qsizetype position, std::uint32_t value);
 
 private:
+    // Room for count more bytes at the end, to be filled in.
+    char* grow(qsizetype count);
     void splitLongRecord();
 
     QByteArray& m_out;

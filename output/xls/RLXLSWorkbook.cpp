@@ -19,11 +19,16 @@ bool TRLXLSCellRect::overlaps(const TRLXLSCellRect& other) const
 
 TRLXLSRange& TRLXLSWorksheet::rangeAt(const TRLXLSCellRect& rect)
 {
-    const auto same = std::find_if(m_ranges.begin(), m_ranges.end(),
-                                   [&](const TRLXLSRange& range) { return range.rect == rect; });
-    if (same != m_ranges.end())
-        return *same;
-    std::erase_if(m_ranges, [&](const TRLXLSRange& range) { return range.rect.overlaps(rect); });
+    // Mostly a text lands on cells of its own: one pass finds that out.
+    const auto overlapping = std::find_if(m_ranges.begin(), m_ranges.end(),
+                                          [&](const TRLXLSRange& range) { return range.rect.overlaps(rect); });
+    if (overlapping != m_ranges.end()) {
+        const auto same = std::find_if(overlapping, m_ranges.end(),
+                                       [&](const TRLXLSRange& range) { return range.rect == rect; });
+        if (same != m_ranges.end())
+            return *same;
+        std::erase_if(m_ranges, [&](const TRLXLSRange& range) { return range.rect.overlaps(rect); });
+    }
     widenCols(rect.firstCol, rect.lastCol);
     widenRows(rect.firstRow, rect.lastRow);
     TRLXLSRange& range = m_ranges.emplace_back();
