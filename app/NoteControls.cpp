@@ -1,12 +1,12 @@
 #include "app/NoteControls.h"
 
 #include "common/RLError.h"
-#include "engine/RLDBImage.h"
-#include "engine/RLDBMemo.h"
-#include "engine/RLDBText.h"
-#include "engine/RLDraw.h"
-#include "engine/RLLabel.h"
-#include "engine/RLSystemInfo.h"
+#include "engine/controls/RLDBImage.h"
+#include "engine/controls/RLDBMemo.h"
+#include "engine/controls/RLDBText.h"
+#include "engine/controls/RLDraw.h"
+#include "engine/controls/RLLabel.h"
+#include "engine/controls/RLSystemInfo.h"
 #include "platform/DataSet.h"
 #include "platform/RLFontService.h"
 

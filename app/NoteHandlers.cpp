@@ -2,9 +2,9 @@
 #include "app/TelaPrincipal.h"
 
 #include "common/RLError.h"
-#include "engine/RLDBText.h"
-#include "engine/RLLabel.h"
 #include "engine/RLReport.h"
+#include "engine/controls/RLDBText.h"
+#include "engine/controls/RLLabel.h"
 #include "platform/db/TTableField.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -1,6 +1,6 @@
 #include "app/NoteTexts.h"
 
-#include "engine/RLTextFormat.h"
+#include "engine/controls/RLTextFormat.h"
 
 #include <charconv>
 #include <optional>

@@ -2,8 +2,8 @@
 
 #include "app/ConsignmentNote.h"
 #include "common/RLError.h"
-#include "engine/RLLabel.h"
 #include "engine/RLReport.h"
+#include "engine/controls/RLLabel.h"
 #include "output/RLPDFFilter.h"
 #include "output/RLXLSFilter.h"
 #include "preview/RLPreviewSetup.h"

@@ -1,13 +1,13 @@
 #include "engine/RLCustomSite.h"
 
-#include "engine/RLBackground.h"
 #include "engine/RLBorders.h"
 #include "engine/RLDecorations.h"
-#include "engine/RLDegradeEffect.h"
 #include "engine/RLFlagGuard.h"
 #include "engine/RLMargins.h"
 #include "engine/RLPlatformControls.h"
 #include "engine/RLPrintSequence.h"
+#include "engine/controls/RLBackground.h"
+#include "engine/controls/RLDegradeEffect.h"
 
 #include <QPointer>
 

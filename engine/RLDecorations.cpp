@@ -1,9 +1,9 @@
 #include "engine/RLDecorations.h"
 
-#include "engine/RLBackground.h"
 #include "engine/RLBorders.h"
 #include "engine/RLColors.h"
-#include "engine/RLDegradeEffect.h"
+#include "engine/controls/RLBackground.h"
+#include "engine/controls/RLDegradeEffect.h"
 #include "pages/RLGraphicSurface.h"
 
 namespace rl {

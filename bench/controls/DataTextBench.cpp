@@ -1,8 +1,8 @@
 // The note's detail row: five data texts printed for every item, as the
 // detail band prints them (decide, size, record), over 10,000 items.
 
-#include "engine/RLDBText.h"
 #include "engine/RLPrintSequence.h"
+#include "engine/controls/RLDBText.h"
 #include "platform/DataSet.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 #include "MemoryTable.h"
 
 #include "engine/RLBorders.h"
-#include "engine/RLDBImage.h"
+#include "engine/controls/RLDBImage.h"
 #include "pages/RLImageObject.h"
 #include "pages/RLShapeObjects.h"
 

@@ -4,8 +4,8 @@
 #include "common/RLConsts.h"
 #include "common/RLError.h"
 #include "engine/RLBorders.h"
-#include "engine/RLDBText.h"
-#include "engine/RLLabel.h"
+#include "engine/controls/RLDBText.h"
+#include "engine/controls/RLLabel.h"
 #include "pages/RLShapeObjects.h"
 
 using namespace Qt::Literals::StringLiterals;

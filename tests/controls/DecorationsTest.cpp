@@ -1,9 +1,9 @@
 #include "ControlsFixture.h"
 
-#include "engine/RLBackground.h"
 #include "engine/RLBorders.h"
 #include "engine/RLDecorations.h"
-#include "engine/RLDegradeEffect.h"
+#include "engine/controls/RLBackground.h"
+#include "engine/controls/RLDegradeEffect.h"
 #include "pages/RLImageObject.h"
 #include "pages/RLShapeObjects.h"
 

@@ -1,8 +1,8 @@
 #include "ControlsFixture.h"
 
 #include "engine/RLBorders.h"
-#include "engine/RLDraw.h"
-#include "engine/RLDrawShape.h"
+#include "engine/controls/RLDraw.h"
+#include "engine/controls/RLDrawShape.h"
 #include "pages/RLShapeObjects.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "ControlsFixture.h"
 
 #include "engine/RLBorders.h"
-#include "engine/RLLabel.h"
+#include "engine/controls/RLLabel.h"
 #include "pages/RLShapeObjects.h"
 #include "platform/RLFontService.h"
 

@@ -2,8 +2,8 @@
 #include "MemoryTable.h"
 
 #include "engine/RLBorders.h"
-#include "engine/RLDBMemo.h"
-#include "engine/RLLineBreaker.h"
+#include "engine/controls/RLDBMemo.h"
+#include "engine/controls/RLLineBreaker.h"
 #include "platform/RLFontService.h"
 
 using namespace Qt::Literals::StringLiterals;

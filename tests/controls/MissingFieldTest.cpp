@@ -3,9 +3,9 @@
 
 #include "common/RLConsts.h"
 #include "common/RLError.h"
-#include "engine/RLDBImage.h"
-#include "engine/RLDBMemo.h"
-#include "engine/RLDBText.h"
+#include "engine/controls/RLDBImage.h"
+#include "engine/controls/RLDBMemo.h"
+#include "engine/controls/RLDBText.h"
 
 #include <functional>
 #include <memory>

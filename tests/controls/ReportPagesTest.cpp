@@ -5,7 +5,7 @@
 
 #include "common/RLConsts.h"
 #include "engine/RLReport.h"
-#include "engine/RLSystemInfo.h"
+#include "engine/controls/RLSystemInfo.h"
 #include "pages/RLGraphicStorage.h"
 #include "pages/RLTextObject.h"
 

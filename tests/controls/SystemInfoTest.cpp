@@ -1,7 +1,7 @@
 #include "ControlsFixture.h"
 
 #include "common/RLConsts.h"
-#include "engine/RLSystemInfo.h"
+#include "engine/controls/RLSystemInfo.h"
 
 using namespace Qt::Literals::StringLiterals;
 

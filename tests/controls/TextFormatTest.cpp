@@ -1,4 +1,4 @@
-#include "engine/RLTextFormat.h"
+#include "engine/controls/RLTextFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "ReportTestSupport.h"
 
 #include "common/RLConsts.h"
-#include "engine/RLDBText.h"
-#include "engine/RLLabel.h"
+#include "engine/controls/RLDBText.h"
+#include "engine/controls/RLLabel.h"
 
 #include <gtest/gtest.h>
 

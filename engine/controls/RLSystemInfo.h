@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/RLLabel.h"
+#include "engine/controls/RLLabel.h"
 
 namespace rl {
 

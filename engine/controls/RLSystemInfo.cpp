@@ -1,4 +1,4 @@
-#include "engine/RLSystemInfo.h"
+#include "engine/controls/RLSystemInfo.h"
 
 #include "common/RLConsts.h"
 #include "platform/db/FieldText.h"

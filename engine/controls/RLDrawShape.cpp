@@ -1,4 +1,4 @@
-#include "engine/RLDrawShape.h"
+#include "engine/controls/RLDrawShape.h"
 
 #include "common/RLRound.h"
 

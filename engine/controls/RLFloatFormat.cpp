@@ -1,6 +1,6 @@
 // Float-format masks.
 
-#include "engine/RLTextFormat.h"
+#include "engine/controls/RLTextFormat.h"
 
 #include <QHash>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "engine/RLDBText.h"
+#include "engine/controls/RLDBText.h"
 
-#include "engine/RLTextFormat.h"
+#include "engine/controls/RLTextFormat.h"
 
 namespace rl {
 

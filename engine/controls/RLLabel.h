@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/RLCustomControl.h"
-#include "engine/RLTextMeasure.h"
+#include "engine/controls/RLTextMeasure.h"
 
 namespace rl {
 

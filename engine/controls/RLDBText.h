@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/RLDataBinding.h"
-#include "engine/RLLabel.h"
+#include "engine/controls/RLLabel.h"
 
 namespace rl {
 

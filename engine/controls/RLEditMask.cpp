@@ -1,6 +1,6 @@
 // Edit masks.
 
-#include "engine/RLTextFormat.h"
+#include "engine/controls/RLTextFormat.h"
 
 namespace rl {
 

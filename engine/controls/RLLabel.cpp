@@ -1,7 +1,7 @@
-#include "engine/RLLabel.h"
+#include "engine/controls/RLLabel.h"
 
 #include "engine/RLBorderExtent.h"
-#include "engine/RLTextCodes.h"
+#include "engine/controls/RLTextCodes.h"
 
 namespace rl {
 

@@ -1,8 +1,8 @@
-#include "engine/RLCustomMultiLine.h"
+#include "engine/controls/RLCustomMultiLine.h"
 
 #include "engine/RLBorderExtent.h"
 #include "engine/RLColors.h"
-#include "engine/RLTextCodes.h"
+#include "engine/controls/RLTextCodes.h"
 #include "platform/RLFontService.h"
 
 #include <limits>

@@ -1,4 +1,4 @@
-#include "engine/RLDBMemo.h"
+#include "engine/controls/RLDBMemo.h"
 
 namespace rl {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/RLCustomControl.h"
-#include "engine/RLLineBreaker.h"
+#include "engine/controls/RLLineBreaker.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
-#include "engine/RLDraw.h"
+#include "engine/controls/RLDraw.h"
 
-#include "engine/RLDrawShape.h"
+#include "engine/controls/RLDrawShape.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/RLLineBreaker.h"
+#include "engine/controls/RLLineBreaker.h"
 
 #include "platform/RLFontService.h"
 

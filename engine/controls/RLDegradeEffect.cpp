@@ -1,4 +1,4 @@
-#include "engine/RLDegradeEffect.h"
+#include "engine/controls/RLDegradeEffect.h"
 
 #include "common/RLRound.h"
 #include "pages/RLGraphicSurface.h"

@@ -1,4 +1,4 @@
-#include "engine/RLBackground.h"
+#include "engine/controls/RLBackground.h"
 
 #include "pages/RLGraphicSurface.h"
 #include "platform/RLCanvas.h"

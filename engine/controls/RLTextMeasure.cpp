@@ -1,4 +1,4 @@
-#include "engine/RLTextMeasure.h"
+#include "engine/controls/RLTextMeasure.h"
 
 #include "platform/RLFontService.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/RLCustomMultiLine.h"
 #include "engine/RLDataBinding.h"
+#include "engine/controls/RLCustomMultiLine.h"
 
 namespace rl {
 

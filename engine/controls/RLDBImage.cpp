@@ -1,4 +1,4 @@
-#include "engine/RLDBImage.h"
+#include "engine/controls/RLDBImage.h"
 
 #include "engine/RLBorderExtent.h"
 
