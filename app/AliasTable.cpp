@@ -71,7 +71,7 @@ QString lineToWrite(const QString& alias)
 [[noreturn]] void failOnFolder(const QString& problem, const QString& alias, const QString& file,
                                const QStringList& files)
 {
-    throw RLError(u"%1\n%2\nCorrect the line in %3 to name the folder of the shop's tables:\n%4"_s.arg(
+    throw RLError(u"%1\n\n%2\n\nCorrect the line in %3 to name the folder of the shop's tables:\n%4"_s.arg(
         problem, filesReadReport(alias, files), file, lineToWrite(alias)));
 }
 
@@ -81,9 +81,8 @@ QString folderNamedIn(const QString& alias, const QString& value, const QString&
         failOnFolder(u"The database alias %1 in %2 names no folder."_s.arg(alias, file), alias, file, files);
     const QString folder = QDir::cleanPath(QFileInfo(file).dir().filePath(value));
     if (!QFileInfo(folder).isDir())
-        failOnFolder(u"The database alias %1 names the folder %2, which does not exist (set in %3)."_s.arg(
-                         alias, folder, file),
-                     alias, file, files);
+        failOnFolder(u"The database alias %1 names the folder %2, which does not exist."_s.arg(alias, folder), alias,
+                     file, files);
     return folder;
 }
 
@@ -102,7 +101,7 @@ QString aliasFolder(const QString& alias, const QStringList& files)
         if (const auto value = aliasValueInFile(alias, file))
             return folderNamedIn(alias, *value, file, files);
     }
-    throw RLError(u"The database alias %1 is not configured: no alias file names it.\n%2\n"
+    throw RLError(u"The database alias %1 is not configured: no alias file names it.\n\n%2\n\n"
                   "Write a line like this one, with the folder of the shop's tables, into one of them:\n%3"_s.arg(
                       alias, filesReadReport(alias, files), lineToWrite(alias)));
 }
