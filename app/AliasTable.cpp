@@ -46,15 +46,44 @@ std::optional<QString> aliasValueInFile(const QString& alias, const QString& pat
     return std::nullopt;
 }
 
-QString folderNamedIn(const QString& alias, const QString& value, const QString& file)
+// One line per file read, saying what it holds about the alias; the files
+// after the one that named it were not read.
+QString filesReadReport(const QString& alias, const QStringList& files)
+{
+    QString report = u"Files read, in this order:"_s;
+    for (const QString& file : files) {
+        const std::optional<QString> value = aliasValueInFile(alias, file);
+        if (value) {
+            report += u"\n  %1: %2=%3"_s.arg(file, alias, *value);
+            break;
+        }
+        report += QFile::exists(file) ? u"\n  %1: does not name %2"_s.arg(file, alias)
+                                      : u"\n  %1: not there"_s.arg(file);
+    }
+    return report;
+}
+
+QString lineToWrite(const QString& alias)
+{
+    return u"  %1=/path/to/the/tables"_s.arg(alias);
+}
+
+[[noreturn]] void failOnFolder(const QString& problem, const QString& alias, const QString& file,
+                               const QStringList& files)
+{
+    throw RLError(u"%1\n\n%2\n\nCorrect the line in %3 to name the folder of the shop's tables:\n%4"_s.arg(
+        problem, filesReadReport(alias, files), file, lineToWrite(alias)));
+}
+
+QString folderNamedIn(const QString& alias, const QString& value, const QString& file, const QStringList& files)
 {
     if (value.isEmpty())
-        throw RLError(u"The database alias %1 in %2 names no folder"_s.arg(alias, file));
-    const QString folder = QFileInfo(file).dir().filePath(value);
+        failOnFolder(u"The database alias %1 in %2 names no folder."_s.arg(alias, file), alias, file, files);
+    const QString folder = QDir::cleanPath(QFileInfo(file).dir().filePath(value));
     if (!QFileInfo(folder).isDir())
-        throw RLError(u"The database alias %1 names the folder %2, which does not exist (set in %3)"_s
-                          .arg(alias, QDir::cleanPath(folder), file));
-    return QDir::cleanPath(folder);
+        failOnFolder(u"The database alias %1 names the folder %2, which does not exist."_s.arg(alias, folder), alias,
+                     file, files);
+    return folder;
 }
 
 }  // namespace
@@ -70,10 +99,11 @@ QString aliasFolder(const QString& alias, const QStringList& files)
 {
     for (const QString& file : files) {
         if (const auto value = aliasValueInFile(alias, file))
-            return folderNamedIn(alias, *value, file);
+            return folderNamedIn(alias, *value, file, files);
     }
-    throw RLError(u"The database alias %1 is not configured: no alias file names it (looked in %2)"_s
-                      .arg(alias, files.join(u", "_s)));
+    throw RLError(u"The database alias %1 is not configured: no alias file names it.\n\n%2\n\n"
+                  "Write a line like this one, with the folder of the shop's tables, into one of them:\n%3"_s.arg(
+                      alias, filesReadReport(alias, files), lineToWrite(alias)));
 }
 
 }  // namespace rl::app

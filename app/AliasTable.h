@@ -15,8 +15,9 @@ QStringList aliasFileCandidates();
 
 // The folder that the first of files naming the alias gives. Names compare
 // without regard to case; a relative folder is taken from the file's own
-// folder. Raises RLError, saying where it looked, when no file names the
-// alias, and when the folder it names does not exist.
+// folder. Raises RLError when no file names the alias, and when the folder
+// it names is empty or does not exist; the message names each file read,
+// with what it holds about the alias, and shows the line to write.
 QString aliasFolder(const QString& alias, const QStringList& files = aliasFileCandidates());
 
 }  // namespace rl::app

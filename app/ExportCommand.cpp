@@ -4,8 +4,10 @@
 #include "app/NoteExport.h"
 #include "app/TelaPrincipal.h"
 #include "common/RLUtils.h"
+#include "rl/Version.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <functional>
@@ -54,6 +56,7 @@ void describe(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(kDescription);
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addOption(QCommandLineOption(
         u"data"_s, u"The folder of the eight shop tables, instead of the alias VELTRIS."_s, u"DIR"_s));
     parser.addOption(QCommandLineOption(u"print"_s, u"Print the note instead of writing a file."_s));
@@ -83,9 +86,23 @@ int reportingStatus(const std::function<void()>& work, QTextStream& err)
     return exportFailed;
 }
 
+// The folder given with --data, or else the alias's. A --data folder that is
+// not there is said so, rather than as the first table missing from it.
+QString tablesFolder(const std::optional<QString>& dataFolder)
+{
+    if (!dataFolder)
+        return shopDatabaseFolder();
+    const QFileInfo folder(*dataFolder);
+    if (!folder.exists())
+        throw RLError(u"The data folder %1 does not exist"_s.arg(*dataFolder));
+    if (!folder.isDir())
+        throw RLError(u"The data folder %1 is not a folder"_s.arg(*dataFolder));
+    return *dataFolder;
+}
+
 std::unique_ptr<TForm1> openForm(const std::optional<QString>& dataFolder)
 {
-    return std::make_unique<TForm1>(dataFolder ? *dataFolder : shopDatabaseFolder(), StartUpActions{});
+    return std::make_unique<TForm1>(tablesFolder(dataFolder), StartUpActions{});
 }
 
 int exportOrder(const ExportRequest& request, QTextStream& err)
@@ -130,6 +147,10 @@ int runExportCommand(const QStringList& arguments, QTextStream& out, QTextStream
     if (parser.isSet(u"help"_s)) {
         out << parser.helpText();
         out.flush();
+        return exportWritten;
+    }
+    if (parser.isSet(u"version"_s)) {
+        out << QCoreApplication::applicationName() << u' ' << QString::fromLatin1(programVersion) << Qt::endl;
         return exportWritten;
     }
     const QStringList positional = parser.positionalArguments();

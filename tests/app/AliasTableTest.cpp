@@ -112,3 +112,51 @@ TEST(AliasFileCandidates, UserConfigurationThenMachineThenProgramFolder)
     EXPECT_EQ(relative.value(0), home) << "a relative XDG_CONFIG_HOME is ignored";
     EXPECT_EQ(unset.value(0), home);
 }
+
+// A wrong configuration is mended from the message alone: it names each file
+// read with what that file says about the alias, and shows the line to write.
+TEST_F(AliasFiles, WrongConfigurationNamesEachFileReadAndTheLineToWrite)
+{
+    struct Case {
+        const char* what;
+        QStringList contents;  // per file; an empty entry leaves the file out
+        QStringList lines;     // each a line of the message; %1 to %3 are the files
+        const char* notNamed;  // a file after the one that named the alias
+    };
+    const std::vector<Case> cases = {
+        {"not configured",
+         {{}, u"OTHER=/elsewhere\n"_s, {}},
+         {u"  %1: not there"_s, u"  %2: does not name VELTRIS"_s, u"  %3: not there"_s,
+          u"  VELTRIS=/path/to/the/tables"_s},
+         nullptr},
+        {"missing folder",
+         {{}, u"veltris = gone\n"_s, u"VELTRIS=data\n"_s},
+         {u"  %1: not there"_s, u"  %2: VELTRIS=gone"_s,
+          u"Correct the line in %2 to name the folder of the shop's tables:"_s,
+          u"  VELTRIS=/path/to/the/tables"_s},
+         "%3"},
+        {"empty folder",
+         {u"VELTRIS=\n"_s, {}, u"VELTRIS=data\n"_s},
+         {u"  %1: VELTRIS="_s, u"Correct the line in %1 to name the folder of the shop's tables:"_s},
+         "%2"},
+    };
+    for (const Case& c : cases) {
+        for (int n = 1; n <= 3; ++n) {
+            QFile::remove(file(n));
+            if (!c.contents[n - 1].isEmpty())
+                writeFile(n, c.contents[n - 1]);
+        }
+        const QString message = errorOf([&] { aliasFolder(u"VELTRIS"_s, files()); });
+        const QStringList lines = message.split(u'\n');
+        for (const QString& line : c.lines) {
+            const QString expected = QString(line).replace(u"%1"_s, file(1)).replace(u"%2"_s, file(2)).replace(
+                u"%3"_s, file(3));
+            EXPECT_TRUE(lines.contains(expected)) << c.what << ": no line \"" << expected.toStdString()
+                                                  << "\" in\n" << message.toStdString();
+        }
+        if (c.notNamed) {
+            const QString unread = QString::fromLatin1(c.notNamed).replace(u"%2"_s, file(2)).replace(u"%3"_s, file(3));
+            EXPECT_FALSE(message.contains(unread)) << c.what << ": a file after the one that named the alias";
+        }
+    }
+}

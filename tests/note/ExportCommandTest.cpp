@@ -6,6 +6,7 @@
 #include "app/NotePageFiles.h"
 #include "engine/RLReport.h"
 #include "pages/RLByteStream.h"
+#include "rl/Version.h"
 
 #include <QDir>
 #include <QFile>
@@ -149,7 +150,9 @@ TEST_F(ExportCommand, OtherErrorsExitWithOneAndAMessage)
         {{u"--data"_s, demoPath(), u"123"_s, output(u"missing/n.xls"_s)}, u"missing/n.xls"_s},
         {{u"--data"_s, demoPath(), u"123"_s, output(u"n.txt"_s)}, u"Unknown output format"_s},
         {{u"--data"_s, demoPath(), u"123"_s, output(u"missing/n.rpf"_s)}, u"missing/n.rpf"_s},
-        {{u"--data"_s, output(u"nowhere"_s), u"123"_s, output(u"n.rpf"_s)}, u"nowhere"_s},
+        {{u"--data"_s, output(u"nowhere"_s), u"123"_s, output(u"n.rpf"_s)},
+         u"The data folder %1 does not exist"_s.arg(output(u"nowhere"_s))},
+        {{u"--data"_s, demoPath() + u"/Acadpedd.DB"_s, u"123"_s, output(u"n.rpf"_s)}, u"is not a folder"_s},
         {{u"--data"_s, demoPath(), u"123"_s}, u"Expected ORDER and OUTPUT"_s},
         {{u"--data"_s, demoPath(), u"123"_s, output(u"n.rpf"_s), u"extra"_s}, u"Expected ORDER and OUTPUT"_s},
         {{u"--colour"_s, u"123"_s, output(u"n.rpf"_s)}, u"colour"_s},
@@ -228,6 +231,10 @@ TEST_F(ExportCommand, HelpDescribesTheCommand)
     for (const QString& part : {u"ORDER"_s, u"OUTPUT"_s, u"--data"_s, u".rpf"_s, u".png"_s, u"Exit status"_s})
         EXPECT_TRUE(outcome.out.contains(part)) << part.toStdString();
     EXPECT_TRUE(outcome.err.isEmpty());
+
+    const Outcome version = runExport({u"--version"_s});
+    EXPECT_EQ(version.status, app::exportWritten);
+    EXPECT_TRUE(version.out.endsWith(u' ' + QString::fromLatin1(programVersion) + u'\n')) << version.out.toStdString();
 }
 
 }  // namespace rl::test

@@ -1,8 +1,7 @@
-// demo-db [--history N [--unkeyed]] FOLDER: writes the demonstration
-// database of the shop into FOLDER (created when missing); --history adds N
-// older orders of 10 items each before the demonstration orders, with keyed
-// order tables or, with --unkeyed, unkeyed ones.
+// Writes the demonstration database of the shop into a folder.
 
+#include "common/RLCommandInfo.h"
+#include "platform/RLRuntimeFolder.h"
 #include "tools/demo-db/DemoDatabase.h"
 
 #include <QDir>
@@ -10,38 +9,67 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+constexpr rl::CommandInfo info{
+    "[--history N [--unkeyed]] FOLDER",
+    "Writes the demonstration database of the shop (the eight tables, a logo\n"
+    "and orders 100 to 206, 123, 1000, 10000, A1, ...) into FOLDER, which is\n"
+    "created when missing; tables already there are replaced.\n"
+    "--history N adds N older orders of 10 items each (\"000001\" to N, N from\n"
+    "1 to 999999) before them, with the order tables keyed and indexed, or\n"
+    "unkeyed with --unkeyed."};
+
+struct DemoRequest {
+    rl::demo::DemoVariant variant;
+    QString folder;
+};
+
+// The request the arguments make, or none when they make no sense.
+std::optional<DemoRequest> demoRequest(QStringList arguments)
+{
+    DemoRequest request;
+    if (arguments.size() >= 3 && arguments[0] == u"--history"_s) {
+        bool ok = false;
+        request.variant.historyOrders = arguments[1].toInt(&ok);
+        if (!ok || request.variant.historyOrders <= 0 || request.variant.historyOrders >= 1000000)
+            return std::nullopt;
+        arguments = arguments.mid(2);
+        request.variant.keyedHistory = arguments.first() != u"--unkeyed"_s;
+        if (!request.variant.keyedHistory)
+            arguments.removeFirst();
+    }
+    // An option it does not know is a mistake, not a folder name.
+    if (arguments.size() != 1 || arguments[0].startsWith(u"--"_s))
+        return std::nullopt;
+    request.folder = arguments[0];
+    return request;
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
+    if (const auto status = rl::answerInfoRequest(argc, argv, info))
+        return *status;
+    rl::platform::provideRuntimeFolder();
     // The logo is drawn off screen; no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    QStringList arguments = QGuiApplication::arguments().mid(1);
-    rl::demo::DemoVariant variant;
-    bool historyOk = true;
-    if (arguments.size() >= 3 && arguments[0] == u"--history"_s) {
-        variant.historyOrders = arguments[1].toInt(&historyOk);
-        historyOk = historyOk && variant.historyOrders > 0 && variant.historyOrders < 1000000;
-        arguments = arguments.mid(2);
-        variant.keyedHistory = arguments.first() != u"--unkeyed"_s;
-        if (!variant.keyedHistory)
-            arguments.removeFirst();
-    }
-    if (arguments.size() != 1 || !historyOk) {
-        std::fputs("usage: demo-db [--history N [--unkeyed]] FOLDER\n"
-                   "  N older orders of 10 items each, 1 to 999999\n", stderr);
-        return 2;
-    }
-    const QString folder = arguments[0];
-    if (!QDir().mkpath(folder)) {
-        std::fprintf(stderr, "demo-db: cannot create the folder %s\n", qPrintable(folder));
+    const std::optional<DemoRequest> request = demoRequest(QGuiApplication::arguments().mid(1));
+    if (!request)
+        return rl::reportUsage(argv[0], info);
+    if (!QDir().mkpath(request->folder)) {
+        std::fprintf(stderr, "demo-db: cannot create the folder %s\n", qPrintable(request->folder));
         return 1;
     }
     try {
-        rl::demo::writeDemoDatabase(folder, variant);
+        rl::demo::writeDemoDatabase(request->folder, request->variant);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "demo-db: %s\n", error.what());
         return 1;

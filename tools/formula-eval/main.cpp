@@ -1,3 +1,4 @@
+#include "common/RLCommandInfo.h"
 #include "parser/RLParser.h"
 #include "parser/RLParserText.h"
 
@@ -5,11 +6,22 @@
 #include <iostream>
 #include <string>
 
-// Evaluates each line of standard input as a formula, all with one parser so
-// that variables stay from line to line, and prints one line per formula:
-// the value, or "error: " and the message.
-int main()
+namespace {
+
+constexpr rl::CommandInfo info{
+    "< FORMULAS",
+    "Evaluates each line of standard input as a report formula and prints one\n"
+    "line for each: the value, or \"error: \" and the message. All lines share\n"
+    "one parser, so a variable assigned on one line is there on the next."};
+
+}  // namespace
+
+int main(int argc, char** argv)
 {
+    if (const auto status = rl::answerInfoRequest(argc, argv, info))
+        return *status;
+    if (argc > 1)
+        return rl::reportUsage(argv[0], info);
     rl::TRLExpressionParser parser;
     std::string line;
     while (std::getline(std::cin, line)) {

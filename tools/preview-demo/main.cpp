@@ -1,6 +1,7 @@
 // preview-demo [ZOOM]: the preview window over a few pages built in code.
 // ZOOM is a percentage, or -1 page width, -2 whole page, -3 several pages.
 
+#include "common/RLCommandInfo.h"
 #include "pages/RLGraphicStorage.h"
 #include "preview/RLPreviewForm.h"
 #include "preview/RLPreviewSetup.h"
@@ -41,10 +42,18 @@ std::unique_ptr<TRLGraphicSurface> demoPage(int number)
     return page;
 }
 
+constexpr CommandInfo info{
+    "[ZOOM]",
+    "Shows the preview window over five pages built in code, to look at it by\n"
+    "hand. ZOOM is a percentage, or -1 page width, -2 whole page, -3 several\n"
+    "pages."};
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (const auto status = answerInfoRequest(argc, argv, info))
+        return *status;
     QApplication application(argc, argv);
     QObject owner;
     auto* store = new TRLGraphicStorage(&owner);

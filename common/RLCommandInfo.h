@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+namespace rl {
+
+// What a command says about itself: its synopsis (the arguments after its
+// name) and a description of a few lines.
+struct CommandInfo {
+    const char* synopsis;
+    const char* description;
+};
+
+// Answers --help (or -h) and --version given as the first argument, on
+// standard output, before anything else starts: no display and no tables are
+// needed. Returns the exit status when it answered, nothing otherwise. The
+// command is named as it was started (argv[0] without its folder).
+std::optional<int> answerInfoRequest(int argc, char** argv, const CommandInfo& info);
+
+// Prints "usage: NAME SYNOPSIS" and a hint to --help on standard error, for
+// arguments the command cannot use; returns the usage exit status, 2.
+int reportUsage(const char* argv0, const CommandInfo& info);
+
+}  // namespace rl
