@@ -1,3 +1,5 @@
+#include "ErrorOf.h"
+
 #include "app/AliasTable.h"
 #include "common/RLError.h"
 
@@ -9,6 +11,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using rl::app::aliasFolder;
+using rl::test::errorOf;
 
 namespace {
 
@@ -36,16 +39,6 @@ protected:
 
     QTemporaryDir m_dir;
 };
-
-QString errorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const rl::RLError& error) {
-        return error.message();
-    }
-    return {};
-}
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include "ErrorOf.h"
 #include "TestControls.h"
 
 #include "common/RLConsts.h"
@@ -11,17 +12,8 @@ namespace rl {
 namespace {
 
 using test::ContentControl;
+using test::errorOf;
 using test::TestSite;
-
-QString errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const RLError& error) {
-        return error.message();
-    }
-    return {};
-}
 
 TEST(FriendlyName, ValidUniqueNamesOnly)
 {

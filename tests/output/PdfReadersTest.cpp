@@ -1,5 +1,6 @@
 // Files written by the PDF filter, read back by outside readers.
 
+#include "ErrorOf.h"
 #include "PdfFixture.h"
 
 #include "common/RLConsts.h"
@@ -140,12 +141,7 @@ TEST(PdfReaders, AFullDiskGivesOneErrorAndNoFile)
     rlimit limit = previous;
     limit.rlim_cur = 4 * 1024;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    QString message;
-    try {
-        filter.RunOverPages(store, 1, -1, false);
-    } catch (const RLError& error) {
-        message = error.message();
-    }
+    const QString message = test::errorOf([&] { filter.RunOverPages(store, 1, -1, false); });
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
     EXPECT_TRUE(message.startsWith(msg().MsgFileNotWritten + u" \""_s + fileName)) << message.toStdString();

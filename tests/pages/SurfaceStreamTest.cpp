@@ -1,4 +1,5 @@
 #include "ByteBuilder.h"
+#include "ErrorOf.h"
 
 #include "common/RLError.h"
 #include "pages/RLMetaFile.h"
@@ -15,12 +16,8 @@ namespace {
 QString loadError(const QByteArray& bytes)
 {
     TRLGraphicSurface surface;
-    try {
-        surface.LoadFromBytes(bytes);
-    } catch (const RLError& error) {
-        return error.message();
-    }
-    return u"no error"_s;
+    const QString error = test::errorOf([&] { surface.LoadFromBytes(bytes); });
+    return error.isEmpty() ? u"no error"_s : error;
 }
 
 // A surface with one object of each kind, every field away from its default.
