@@ -3,9 +3,14 @@
 #include "output/RLPDFNumbers.h"
 #include "output/RLPDFText.h"
 #include "pages/RLMetaFile.h"
+#include "pages/RLTextPlacement.h"
+
+#include <QRect>
 
 #include <cmath>
 #include <numbers>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace rl::pdf {
 
@@ -199,25 +204,26 @@ void PageContentWriter::visit(const TRLTextObject& object)
         rectangle(b);
         line("W n");
     }
+    // Placed where the page draws it, its baseline one ascent below the top
+    // of its cell, so that nothing the page shows is cut by the clip.
     const QString text = object.DisplayText();
-    const QString fontName = object.fontName();
-    const int width = m_resources.textWidth(fontName, object.font().size, text);
-    int x = object.origin().x();
-    if (object.alignment() == mtaRight)
-        x = b.right - width;
-    else if (object.alignment() == mtaCenter)
-        x = (b.left + b.right - width) / 2;
-    const int index = m_resources.fontIndex(fontName, object.font().style);
+    const TextFont font{object.fontName(), object.font().size, object.font().style};
+    const TRLTextMeasures measures{m_resources.textWidth(font, text + u' '),
+                                   m_resources.textWidth(font, u" "_s), m_resources.lineHeight(font)};
+    const QPoint cell = TextCellOrigin(QRect(b.left, b.top, b.right - b.left, b.bottom - b.top),
+                                       object.origin().x(), object.origin().y(), object.alignment(),
+                                       object.layout(), measures);
+    const int index = m_resources.fontIndex(font.name, font.style);
     line("BT");
     m_out.append("/F");
     appendInteger(m_out, index);
     m_out.append(' ');
     appendInteger(m_out, object.font().size);
     line(" Tf");
-    point(x, b.bottom);
+    point(cell.x(), cell.y() + m_resources.ascent(font));
     line(" Td");
     if (object.alignment() == mtaJustify)
-        justify(text, fontName, object.font().size, b.right - x);
+        justify(text, font, b.right - cell.x());
     m_out.append('(');
     appendEscaped(m_out, m_resources.encodeText(text));
     line(") Tj");
@@ -228,10 +234,10 @@ void PageContentWriter::visit(const TRLTextObject& object)
 // The page spreads a justified text over its room, less one blank, by
 // widening its gaps; the word spacing spreads it the same way. Tw acts on the
 // byte 32 only, which is the blank in Windows-1252.
-void PageContentWriter::justify(const QString& text, const QString& fontName, int pointSize, int room)
+void PageContentWriter::justify(const QString& text, const TextFont& font, int room)
 {
     const qsizetype blanks = text.count(u' ');
-    const int spare = room - m_resources.textWidth(fontName, pointSize, text + u' ');
+    const int spare = room - m_resources.textWidth(font, text + u' ');
     if (blanks == 0 || spare <= 0)
         return;
     appendReal(m_out, points(spare) / double(blanks));

@@ -9,6 +9,13 @@
 
 namespace rl::pdf {
 
+// A face at a size in points with its style bits, as a text object names it.
+struct TextFont {
+    QString name;
+    int pointSize = 0;
+    unsigned style = 0;
+};
+
 // What a page's content stream needs from the document being written.
 class PageResources {
 public:
@@ -18,8 +25,11 @@ public:
     // The image number written for the object's picture; 0 when it holds
     // none, and nothing is drawn.
     virtual int imageNumber(const TRLImageObject& image) const = 0;
-    // The width in page pixels of a text in the face at the size, regular.
-    virtual int textWidth(const QString& fontName, int pointSize, const QString& text) = 0;
+    // The width in page pixels of a text in the font, and the font's line
+    // height and ascent, measured as the page measures them.
+    virtual int textWidth(const TextFont& font, const QString& text) = 0;
+    virtual int lineHeight(const TextFont& font) = 0;
+    virtual int ascent(const TextFont& font) = 0;
     // The text's Windows-1252 bytes, noting the characters that were lost.
     virtual QByteArray encodeText(const QString& text) = 0;
 };
@@ -54,7 +64,7 @@ private:
     bool pen(const TRLMetaPen& pen);
     // The fill colour; false, writing nothing, for a clear brush.
     bool brush(const TRLMetaBrush& brush);
-    void justify(const QString& text, const QString& fontName, int pointSize, int room);
+    void justify(const QString& text, const TextFont& font, int room);
 
     Bytes& m_out;
     int m_pageHeight;

@@ -6,6 +6,8 @@
 #include "pages/RLMetaFile.h"
 #include "platform/RLFontService.h"
 
+#include <QFontMetrics>
+
 namespace rl::pdf {
 
 namespace {
@@ -168,14 +170,30 @@ int Document::imageNumber(const TRLImageObject& image) const
     return m_pageImages.value(&image, 0);
 }
 
-int Document::textWidth(const QString& fontName, int pointSize, const QString& text)
+const QFont& Document::measureFont(const TextFont& font)
 {
-    if (pointSize != m_measureSize || fontName != m_measureName) {
-        m_measureName = fontName;
-        m_measureSize = pointSize;
-        m_measureFont = platform::platformFont({fontName, pointSize, 0, 96});
+    if (font.pointSize != m_measured.pointSize || font.style != m_measured.style || font.name != m_measured.name) {
+        m_measured = font;
+        m_measureFont = platform::platformFont({font.name, font.pointSize, font.style, 96});
+        m_measureAscent = QFontMetrics(m_measureFont).ascent();
     }
-    return m_widths.width(m_measureFont, text);
+    return m_measureFont;
+}
+
+int Document::textWidth(const TextFont& font, const QString& text)
+{
+    return m_widths.width(measureFont(font), text);
+}
+
+int Document::lineHeight(const TextFont& font)
+{
+    return m_widths.height(measureFont(font));
+}
+
+int Document::ascent(const TextFont& font)
+{
+    measureFont(font);
+    return m_measureAscent;
 }
 
 QByteArray Document::encodeText(const QString& text)

@@ -53,7 +53,9 @@ public:
 private:
     int fontIndex(const QString& name, unsigned style) override;
     int imageNumber(const TRLImageObject& image) const override;
-    int textWidth(const QString& fontName, int pointSize, const QString& text) override;
+    int textWidth(const TextFont& font, const QString& text) override;
+    int lineHeight(const TextFont& font) override;
+    int ascent(const TextFont& font) override;
     QByteArray encodeText(const QString& text) override;
 
     void writeInfo(const DocumentInfoEntries& info, const QDateTime& created);
@@ -74,9 +76,11 @@ private:
     QHash<const TRLImageObject*, int> m_pageImages;
     QString m_unmapped;
     platform::TextWidthCache m_widths;
-    QString m_measureName;
-    int m_measureSize = -1;
+    // The platform font of the last text font measured, and its ascent.
+    const QFont& measureFont(const TextFont& font);
+    TextFont m_measured{{}, -1, 0};
     QFont m_measureFont;
+    int m_measureAscent = 0;
 };
 
 }  // namespace rl::pdf

@@ -1,4 +1,5 @@
 #include "pages/RLMetaVCL.h"
+#include "pages/RLTextPlacement.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -92,32 +93,16 @@ QString justified(const platform::Canvas& canvas, const QString& text, int room)
 void PaintText(platform::Canvas& canvas, const QRect& rect, int x, int y, const QString& text, int alignment,
                int layout, std::uint16_t flags)
 {
-    const QString padded = text + u' ';
-    // The text is placed half a blank to the right, as if centred in a cell
-    // one blank wider.
-    const int halfBlank = canvas.textWidth(u" "_s) / 2;
-    const int width = canvas.textWidth(padded);
-    const int height = canvas.textHeight(padded);
+    const TRLTextMeasures measures{canvas.textWidth(text + u' '), canvas.textWidth(u" "_s),
+                                   canvas.textHeight(text + u' ')};
+    const QPoint cell = TextCellOrigin(rect, x, y, alignment, layout, measures);
     const int right = rect.left() + rect.width();
-    const int bottom = rect.top() + rect.height();
 
-    if (alignment == mtaRight)
-        x = halfBlank + right - width;
-    else if (alignment == mtaCenter)
-        x = halfBlank + (rect.left() + right - width) / 2;
-    else
-        x += halfBlank;
-
-    if (layout == mtlBottom)
-        y = bottom - height;
-    else if (layout == mtlMiddle)
-        y = (rect.top() + bottom - height) / 2;
-
-    const QString shown = alignment == mtaJustify ? justified(canvas, text, right - x) : text;
+    const QString shown = alignment == mtaJustify ? justified(canvas, text, right - cell.x()) : text;
     if (flags & tfAutoSize)
-        canvas.textOut(QPoint(x, y), shown);
+        canvas.textOut(cell, shown);
     else
-        canvas.textRect(rect, QPoint(x, y), shown);
+        canvas.textRect(rect, cell, shown);
 }
 
 }  // namespace rl

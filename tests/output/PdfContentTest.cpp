@@ -140,32 +140,41 @@ TEST_F(PdfContentTest, AClearPenFillsAndStrokesNothing)
     EXPECT_TRUE(rest.endsWith(" l \r\nf\r\n"));
 }
 
-TEST_F(PdfContentTest, TextPositionFollowsTheAlignment)
+// Texts sit where the page draws them: half a blank in from the left, or as
+// if centred in a cell one blank wider; the baseline an ascent below the top
+// of the cell the layout gives.
+TEST_F(PdfContentTest, TextPositionFollowsTheAlignmentAndLayout)
 {
     const TRect bounds{0, 20, 40, 40};
     const QString wide = u"A text much wider than its bounds"_s;
-    const int width = platform::textWidth(platform::platformFont({u"Helvetica"_s, 10, 0, 96}), wide);
-    ASSERT_GT(width, 40);
+    const HelveticaMeasures m;
+    const int padded = m.padded(wide);
+    ASSERT_GT(padded, 40);
     const struct {
         TRLMetaTextAlignment alignment;
+        TRLMetaTextLayout layout;
         int x;
+        int cellTop;
     } cases[] = {
-        {mtaLeft, 0},
-        {mtaJustify, 0},
-        {mtaRight, 40 - width},
+        {mtaLeft, mtlTop, m.halfBlank(), 20},
+        {mtaJustify, mtlTop, m.halfBlank(), 20},
+        {mtaRight, mtlTop, m.halfBlank() + 40 - padded, 20},
         // Left of the bounds, halves truncated towards zero.
-        {mtaCenter, -((width - 40) / 2)},
+        {mtaCenter, mtlTop, m.halfBlank() + (40 - padded) / 2, 20},
+        {mtaLeft, mtlBottom, m.halfBlank(), 40 - m.height()},
+        {mtaLeft, mtlMiddle, m.halfBlank(), (20 + 40 - m.height()) / 2},
     };
     for (const auto& c : cases) {
         QObject oneOwner;
         TRLGraphicStorage one(&oneOwner);
         setA4(one);
         auto page = newPage();
-        addText(*page, {wide, u"Helvetica"_s, 10, 0, c.alignment, bounds});
+        addText(*page, {wide, u"Helvetica"_s, 10, 0, c.alignment, bounds}).setLayout(c.layout);
         one.AddPage(std::move(page));
         const QByteArray content = firstContent(writePdf(one, folder.filePath(u"a.pdf"_s)));
-        EXPECT_TRUE(content.contains("\r\n" + pdf::realText(c.x * 0.75) + " 812.25 Td\r\n"))
-            << int(c.alignment) << content.toStdString();
+        const QByteArray position = pdf::realText(c.x * 0.75) + ' ' + flippedY(c.cellTop + m.ascent()) + " Td";
+        EXPECT_TRUE(content.contains("\r\n" + position + "\r\n"))
+            << int(c.alignment) << ' ' << int(c.layout) << ' ' << position.toStdString() << content.toStdString();
     }
 }
 
@@ -174,9 +183,9 @@ TEST_F(PdfContentTest, TextPositionFollowsTheAlignment)
 TEST_F(PdfContentTest, JustifiedTextSpreadsItsBlanksOverTheRoom)
 {
     const TRect bounds{0, 20, 300, 40};
-    const auto font = platform::platformFont({u"Helvetica"_s, 10, 0, 96});
+    const HelveticaMeasures m;
     const auto spacingFor = [&](const QString& text) {
-        const int spare = 300 - platform::textWidth(font, text + u' ');
+        const int spare = 300 - m.halfBlank() - m.padded(text);
         return pdf::realText(spare * 0.75 / text.count(u' '));
     };
     const struct {

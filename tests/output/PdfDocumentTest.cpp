@@ -85,8 +85,12 @@ TEST_F(PdfDocumentTest, OneText)
     auto page = newPage();
     addText(*page, {u"Olá (x)"_s});
     store.AddPage(std::move(page));
-    const QByteArray content = "q\r\n0 0 0 rg\r\n7.5 812.25 75 15 re\r\nW n\r\n"
-                               "BT\r\n/F1 10 Tf\r\n7.5 812.25 Td\r\n(Ol\xe1 \\(x\\)) Tj\r\nET\r\nQ\r\n";
+    // Half a blank in from the left, the baseline an ascent below the top.
+    const HelveticaMeasures measures;
+    const QByteArray content = "q\r\n0 0 0 rg\r\n7.5 812.25 75 15 re\r\nW n\r\nBT\r\n/F1 10 Tf\r\n"
+                               + pdf::realText((10 + measures.halfBlank()) * 0.75) + ' '
+                               + flippedY(20 + measures.ascent())
+                               + " Td\r\n(Ol\xe1 \\(x\\)) Tj\r\nET\r\nQ\r\n";
     const QByteArray font = "8 0 obj <<\r\n/Type/Font/Subtype/Type1/Name/F1/BaseFont/Helvetica"
                             "/Encoding/WinAnsiEncoding\r\n>> endobj\r\n";
     const QByteArray body = kHead + pageObjects(5, content) + font

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "output/RLPDFFilter.h"
+#include "output/RLPDFNumbers.h"
 #include "pages/RLMetaFile.h"
+#include "platform/RLFontService.h"
 #include "platform/RLPicture.h"
 
 #include <QByteArray>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -55,6 +58,22 @@ inline TRLTextObject& addText(TRLGraphicSurface& page, const TextPlan& plan)
     text.setLayout(mtlTop);
     text.setFlags(plan.flags);
     return text;
+}
+
+// How the page measures the texts of addText, 10-point Helvetica, in page
+// pixels: the text is placed from these.
+struct HelveticaMeasures {
+    QFont font = platform::platformFont({QStringLiteral("Helvetica"), 10, 0, 96});
+    int halfBlank() const { return platform::textWidth(font, QStringLiteral(" ")) / 2; }
+    int padded(const QString& text) const { return platform::textWidth(font, text + u' '); }
+    int height() const { return platform::textHeight(font, {}); }
+    int ascent() const { return QFontMetrics(font).ascent(); }
+};
+
+// A4 in page pixels is 1123 high; PDF's y runs upwards, in points.
+inline QByteArray flippedY(int y)
+{
+    return pdf::realText((1123 - y) * 0.75);
 }
 
 inline TRLImageObject& addImage(TRLGraphicSurface& page, const QImage& image, const TRect& bounds)
