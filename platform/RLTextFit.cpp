@@ -64,6 +64,24 @@ int rightmostEdge(const QList<QWidget*>& children)
     return right;
 }
 
+bool sharesRow(const QWidget& a, const QWidget& b)
+{
+    return a.y() < b.y() + b.height() && b.y() < a.y() + a.height();
+}
+
+// How far what stands right of child must move once child ends at newRight:
+// by its growth, and at least far enough that no neighbour in its row starts
+// before newRight (a designed layout may overlap them by a pixel).
+int shiftFor(const QWidget& child, int growth, int newRight, const QList<QWidget*>& siblings)
+{
+    int shift = growth;
+    for (const QWidget* sibling : siblings) {
+        if (sibling != &child && sibling->x() > child.x() && sharesRow(*sibling, child))
+            shift = std::max(shift, newRight - sibling->x());
+    }
+    return shift;
+}
+
 // Fits the children of a container; returns the width it needs now.
 int fitChildren(QWidget& container)
 {
@@ -74,14 +92,17 @@ int fitChildren(QWidget& container)
         int needed = neededWidth(*child);
         if (isPanel(*child))
             needed = std::max(needed, fitChildren(*child));
-        const int growth = needed - before;
-        if (growth <= 0)
-            continue;
+        const int growth = std::max(0, needed - before);
         const int oldRight = child->x() + before;
-        child->resize(needed, child->height());
+        if (growth > 0)
+            child->resize(needed, child->height());
+        const int shift = shiftFor(*child, growth, oldRight + growth, children);
+        if (shift <= 0)
+            continue;
         for (QWidget* sibling : children) {
-            if (sibling != child && sibling->x() >= oldRight)
-                sibling->move(sibling->x() + growth, sibling->y());
+            const bool rowNeighbour = sibling->x() > child->x() && sharesRow(*sibling, *child);
+            if (sibling != child && (sibling->x() >= oldRight || rowNeighbour))
+                sibling->move(sibling->x() + shift, sibling->y());
         }
     }
     return std::max(container.width(), rightmostEdge(children) + rightMargin);

@@ -52,8 +52,8 @@ inline QStringList badlyShownControls(const QWidget& window)
     for (const QWidget* w : window.findChildren<QWidget*>())
         parents << w;
     for (const QWidget* parent : parents) {
-        if (parent->layout() || (parent != &window && parent->isWindow()))
-            continue;  // arranged by a layout manager, or a window of its own
+        if (parent->layout() || parent->window() != &window)
+            continue;  // arranged by a layout manager, or in a window of its own
         QList<const QWidget*> children;
         for (const QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (!child->isWindow() && !child->isHidden())
