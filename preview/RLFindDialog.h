@@ -52,6 +52,7 @@ protected:
 private:
     void createControls();
     void createDirection();
+    void clearDirectionTitle();
     bool runCallback();
 };
 
