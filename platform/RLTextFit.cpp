@@ -8,6 +8,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <vector>
 
 namespace rl::platform {
 
@@ -108,17 +109,83 @@ int fitChildren(QWidget& container)
     return std::max(container.width(), rightmostEdge(children) + rightMargin);
 }
 
+int bottomEdge(const QList<QWidget*>& children)
+{
+    int bottom = 0;
+    for (const QWidget* child : children)
+        bottom = std::max(bottom, child->y() + child->height());
+    return bottom;
+}
+
+// How far the children of a group box must move down to clear its title:
+// the style may draw the title taller than the layout's font, or above the
+// frame rather than across its top line.
+int titleClearance(const QWidget& container, const QList<QWidget*>& children)
+{
+    const auto* group = qobject_cast<const QGroupBox*>(&container);
+    if (!group || group->title().isEmpty() || children.isEmpty())
+        return 0;
+    int top = children.first()->y();
+    for (const QWidget* child : children)
+        top = std::min(top, child->y());
+    return std::max(0, group->contentsRect().top() - top);
+}
+
+// A child as it stood before the group boxes above it grew.
+struct Stacked {
+    QWidget* widget;
+    int oldTop;
+    int oldBottom;
+    int moved = 0;
+    int growth = 0;
+};
+
+// Clears the group boxes' titles inside container; what stood below a box
+// that grew moves down by as much. Returns the height container needs now.
+int fitTitles(QWidget& container)
+{
+    const QList<QWidget*> children = placedChildren(container);
+    const int bottomMargin = std::max(0, container.height() - bottomEdge(children));
+    const int clearance = titleClearance(container, children);
+    std::vector<Stacked> stack;
+    for (QWidget* child : children)
+        stack.push_back({child, child->y(), child->y() + child->height()});
+    std::sort(stack.begin(), stack.end(), [](const Stacked& a, const Stacked& b) { return a.oldTop < b.oldTop; });
+    for (std::size_t i = 0; i < stack.size(); ++i) {
+        Stacked& current = stack[i];
+        for (std::size_t above = 0; above < i; ++above) {
+            if (stack[above].oldBottom <= current.oldTop)
+                current.moved = std::max(current.moved, stack[above].moved + stack[above].growth);
+        }
+        QWidget& widget = *current.widget;
+        widget.move(widget.x(), widget.y() + clearance + current.moved);
+        if (isPanel(widget)) {
+            current.growth = std::max(0, fitTitles(widget) - widget.height());
+            widget.resize(widget.width(), widget.height() + current.growth);
+        }
+    }
+    return std::max(container.height(), bottomEdge(children) + bottomMargin);
+}
+
+// Sets a new size on one side, keeping a window of fixed size fixed.
+void growWindow(QWidget& window, int width, int height)
+{
+    const QSize grown(std::max(width, window.width()), std::max(height, window.height()));
+    if (grown == window.size())
+        return;
+    if (window.minimumSize() == window.maximumSize())
+        window.setFixedSize(grown);
+    else
+        window.resize(grown);
+}
+
 }  // namespace
 
 void fitTextsToFont(QWidget& window)
 {
     const int width = fitChildren(window);
-    if (width <= window.width())
-        return;
-    if (window.minimumWidth() == window.maximumWidth())
-        window.setFixedWidth(width);
-    else
-        window.resize(width, window.height());
+    const int height = fitTitles(window);
+    growWindow(window, width, height);
 }
 
 }  // namespace rl::platform

@@ -70,29 +70,11 @@ void TfrmRLFindDialog::createDirection()
     RadioButtonDown = new QRadioButton(msg().MsgDown, RadioGroupDirection);
     RadioButtonDown->setGeometry(6, 30, 64, 16);
     RadioButtonDown->setChecked(true);
-    clearDirectionTitle();
     setTabOrder(EditTextToFind, BitBtnFindNext);
     setTabOrder(BitBtnFindNext, BitBtnCancel);
     setTabOrder(BitBtnCancel, CheckBoxWholeWords);
     setTabOrder(CheckBoxWholeWords, CheckBoxMatchCase);
     setTabOrder(CheckBoxMatchCase, RadioButtonUp);
-}
-
-// The layout put the items just under a title that crosses the frame's top
-// line; the style here draws the title above the frame, taller. The items
-// move below it and the box, and the dialog if need be, grow by as much.
-void TfrmRLFindDialog::clearDirectionTitle()
-{
-    const int shift = RadioGroupDirection->contentsRect().top() - RadioButtonUp->y();
-    if (shift <= 0)
-        return;
-    for (QRadioButton* item : {RadioButtonUp, RadioButtonDown})
-        item->move(item->x(), item->y() + shift);
-    RadioGroupDirection->resize(RadioGroupDirection->width(), RadioGroupDirection->height() + shift);
-    const int bottomMargin = 9;
-    const int needed = RadioGroupDirection->geometry().bottom() + 1 + bottomMargin;
-    if (needed > height())
-        setFixedHeight(needed);
 }
 
 QString TfrmRLFindDialog::SearchTextValue() const

@@ -52,7 +52,6 @@ protected:
 private:
     void createControls();
     void createDirection();
-    void clearDirectionTitle();
     bool runCallback();
 };
 

@@ -8,6 +8,8 @@
 #include "output/RLPrintDialog.h"
 #include "output/RLSaveDialog.h"
 
+#include "platform/RLTextFit.h"
+
 #include <gtest/gtest.h>
 
 namespace rl::test {
@@ -25,6 +27,24 @@ TEST(DialogTexts, SaveDialogShowsEveryTextWhole)
     TRLSaveDialog dialog;
     const QStringList bad = badlyShownControls(dialog);
     EXPECT_TRUE(bad.isEmpty()) << bad.join(u'\n').toStdString();
+}
+
+// A font a third larger than the designed one (a desktop set to a larger
+// text size): fitted again, the controls still show their texts whole and
+// keep clear of each other.
+TEST(DialogTexts, BothDialogsFitAFontAThirdLarger)
+{
+    TRLPrintDialog print;
+    TRLSaveDialog save;
+    for (QDialog* dialog : {static_cast<QDialog*>(&print), static_cast<QDialog*>(&save)}) {
+        SCOPED_TRACE(dialog->windowTitle().toStdString());
+        QFont larger = dialog->font();
+        larger.setPixelSize(dialog->font().pixelSize() * 4 / 3);
+        dialog->setFont(larger);
+        platform::fitTextsToFont(*dialog);
+        const QStringList bad = badlyShownControls(*dialog);
+        EXPECT_TRUE(bad.isEmpty()) << bad.join(u'\n').toStdString();
+    }
 }
 
 }  // namespace
