@@ -1,6 +1,7 @@
 #include "platform/RLPrintDevice.h"
 
 #include "platform/RLCanvas.h"
+#include "platform/RLPrintDeviceJobs.h"
 
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -103,6 +104,7 @@ PrinterCapabilities PrintDevice::capabilities() const
 bool PrintDevice::beginJob(const QString& documentName)
 {
     m_printer->setDocName(documentName);
+    m_jobsBefore = m_printer->outputFileName().isEmpty() ? newestPrintJob(m_name) : std::nullopt;
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(m_printer.get()))
         return false;
@@ -126,7 +128,11 @@ bool PrintDevice::endJob()
     m_canvas.reset();
     const bool sent = m_painter && m_painter->end();
     m_painter.reset();
-    return sent && m_printer->printerState() != QPrinter::Error;
+    if (!sent || m_printer->printerState() == QPrinter::Error)
+        return false;
+    // A refusal by the print service comes after the hand-over Qt reports.
+    constexpr std::chrono::milliseconds patience(2000);
+    return !m_jobsBefore || printJobWentThrough(m_name, *m_jobsBefore, patience);
 }
 
 bool PrintDevice::showPropertiesDialog(QWidget* parent)

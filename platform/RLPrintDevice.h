@@ -69,7 +69,9 @@ public:
     bool jobOpen() const { return m_canvas != nullptr; }
     Canvas& canvas();
     bool newPage();
-    // Sends the job to the print service; false when the job failed.
+    // Sends the job to the print service; false when the job failed, also
+    // when the service refused it, aborted it or stopped the printer with it
+    // (watched for a short while after the hand-over).
     bool endJob();
 
     // The printer's page setup dialog over this printer; what is accepted
@@ -81,6 +83,7 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QPainter> m_painter;
     std::unique_ptr<Canvas> m_canvas;
+    std::optional<int> m_jobsBefore;  // the newest job before this one, when the service answered
 };
 
 }  // namespace rl::platform

@@ -211,13 +211,16 @@ void TRLPreviewForm::assignAccelerators()
         buttons[i]->setText(marked[i]);
 }
 
+// Lays out from the window's own size, not the event's: when the window
+// manager's configure notices are read together (the window thread was
+// busy), the window already has the last size while the resize event
+// delivered carries an earlier one, and no event follows.
 void TRLPreviewForm::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    const int width = event->size().width();
-    PanelTools->setGeometry(0, 0, width, 23);
-    PanelCopyright->move(width - PanelCopyright->width() - 1, 1);
-    PanelContainer->setGeometry(0, 24, width, event->size().height() - 24);
+    PanelTools->setGeometry(0, 0, width(), 23);
+    PanelCopyright->move(width() - PanelCopyright->width() - 1, 1);
+    PanelContainer->setGeometry(0, 24, width(), height() - 24);
 }
 
 }  // namespace rl

@@ -1,5 +1,6 @@
 #include "FilterFixture.h"
 #include "PdfFixture.h"
+#include "SaveDialogAnswer.h"
 
 #include "common/RLConsts.h"
 #include "output/RLSaveCommand.h"
@@ -21,30 +22,9 @@ using namespace Qt::Literals::StringLiterals;
 namespace rl {
 namespace {
 
-// What the user does in the dialog once it shows; then Salvar or Cancelar.
-struct UserInput {
-    QString fileName;
-    QString format;  // the format list's text; empty keeps the selection
-    bool save = true;
-};
+using UserInput = test::SaveDialogInput;
 
-// Answers the next save dialog that opens.
-void answerDialog(const UserInput& input, QStringList* formats = nullptr, QString* shownFormat = nullptr)
-{
-    QTimer::singleShot(0, [=] {
-        auto* dialog = qobject_cast<TRLSaveDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        if (formats)
-            for (int i = 0; i < dialog->ComboBoxFilters->count(); ++i)
-                formats->append(dialog->ComboBoxFilters->itemText(i));
-        if (shownFormat)
-            *shownFormat = dialog->ComboBoxFilters->currentText();
-        dialog->EditFileName->setText(input.fileName);
-        if (!input.format.isEmpty())
-            dialog->ComboBoxFilters->setCurrentText(input.format);
-        (input.save ? dialog->ButtonSave : dialog->ButtonCancel)->click();
-    });
-}
+using test::answerSaveDialog;
 
 class SaveDialogTest : public ::testing::Test {
 protected:
@@ -60,7 +40,7 @@ protected:
 
     bool run(const UserInput& input)
     {
-        answerDialog(input);
+        answerSaveDialog(input);
         TRLSaveDialog dialog;
         return dialog.RunDialog();
     }
@@ -94,7 +74,7 @@ TEST_F(SaveDialogTest, TheTypedExtensionPicksTheFormatAndAFormatItsExtension)
 TEST_F(SaveDialogTest, ListsTheNativeFormatThenEverySaveFilterAndKeepsTheLastChoice)
 {
     QStringList formats;
-    answerDialog({u"Nota"_s, u"Documento PDF"_s}, &formats);
+    answerSaveDialog({u"Nota"_s, u"Documento PDF"_s}, &formats);
     TRLSaveDialog first;
     ASSERT_TRUE(first.RunDialog());
     ASSERT_GE(formats.size(), 3);
@@ -106,7 +86,7 @@ TEST_F(SaveDialogTest, ListsTheNativeFormatThenEverySaveFilterAndKeepsTheLastCho
     SharedSaveParams().ResetToDefaults();
     SharedSaveParams().setFileName(u"Outra"_s);
     QString shown;
-    answerDialog({u"Ignorada"_s, {}, false}, nullptr, &shown);
+    answerSaveDialog({u"Ignorada"_s, {}, false}, nullptr, &shown);
     TRLSaveDialog second;
     EXPECT_FALSE(second.RunDialog());
     EXPECT_EQ(shown, u"Documento PDF"_s);
@@ -184,13 +164,13 @@ TEST_F(SaveDialogTest, SaveFromPreviewWritesTheChosenFormat)
         test::addText(*page, {u"Página %1"_s.arg(i + 1)});
         store.AddPage(std::move(page));
     }
-    answerDialog({folder.filePath(u"Nota"_s), u"Documento PDF"_s});
+    answerSaveDialog({folder.filePath(u"Nota"_s), u"Documento PDF"_s});
     ASSERT_TRUE(SaveFromPreview(store, u"proposta"_s));
     EXPECT_EQ(pdf.FileName(), folder.filePath(u"Nota.pdf"_s));
     EXPECT_EQ(test::runTool(u"qpdf"_s, {u"--check"_s, folder.filePath(u"Nota.pdf"_s)}).exitCode, 0);
 
     // The report file holds every page, whatever the range.
-    answerDialog({folder.filePath(u"Nota"_s), msg().MsgDefault});
+    answerSaveDialog({folder.filePath(u"Nota"_s), msg().MsgDefault});
     ASSERT_TRUE(SaveFromPreview(store, {}));
     QFile report(folder.filePath(u"Nota.rpf"_s));
     ASSERT_TRUE(report.open(QIODevice::ReadOnly));
@@ -217,7 +197,7 @@ TEST_F(SaveDialogTest, SaveIntoAFolderThatCannotBeWrittenFailsWithoutAFile)
     test::setA4(store);
     store.AddPage(test::newPage());
     for (const QString& format : {u"Documento PDF"_s, msg().MsgDefault}) {
-        answerDialog({folder.filePath(u"missing/Nota"_s), format});
+        answerSaveDialog({folder.filePath(u"missing/Nota"_s), format});
         EXPECT_THROW(SaveFromPreview(store, {}), RLError) << format.toStdString();
     }
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());

@@ -68,6 +68,7 @@ TEST(FindDialog, LongerTextsGrowTheirControlsAndTheWindow)
     EXPECT_EQ(badlyShownControls(dialog), QStringList());
     const int designedWidth = dialog.width();
     const QPoint findNext = dialog.BitBtnFindNext->pos();
+    const QRect edit = dialog.EditTextToFind->geometry();  // where the dialog's own texts put it
     dialog.CheckBoxMatchCase->setText(u"Diferenciar maiúsculas de minúsculas"_s);
     dialog.RadioButtonDown->setText(u"Para baixo, até o fim"_s);
     platform::fitTextsToFont(dialog);
@@ -76,7 +77,7 @@ TEST(FindDialog, LongerTextsGrowTheirControlsAndTheWindow)
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << "still a window of fixed size";
     EXPECT_GT(dialog.BitBtnFindNext->x(), findNext.x()) << "what stood to the right moves right";
     EXPECT_EQ(dialog.BitBtnFindNext->y(), findNext.y());
-    EXPECT_EQ(dialog.EditTextToFind->geometry(), QRect(48, 12, 229, 21)) << "what does not stand in the way stays";
+    EXPECT_EQ(dialog.EditTextToFind->geometry(), edit) << "what does not stand in the way stays";
 }
 
 TEST(FindDialog, AFailedSearchSaysNotFound)

@@ -1,6 +1,6 @@
-// The preview window opened maximised under a window manager: its content
-// must fill the window the manager gives it. Runs on an Xvfb server with a
-// window manager of its own (with-xvfb.sh --wm).
+// The preview window under a window manager: its content must fill the
+// window the manager gives it. Runs on an Xvfb server with a window manager
+// of its own (with-xvfb.sh --wm).
 
 #include "PreviewFixture.h"
 
@@ -10,6 +10,7 @@
 
 #include <QFrame>
 #include <QGuiApplication>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -38,6 +39,15 @@ bool windowManagerReady()
     return false;
 }
 
+// The toolbar along the top and the views below it take the whole window.
+void expectContentFills(TRLPreviewForm& form)
+{
+    EXPECT_EQ(form.PanelContainer->geometry().bottomRight(), form.rect().bottomRight());
+    EXPECT_EQ(form.PanelTools->width(), form.width());
+    const QWidget& view = *form.ActiveView().viewport();
+    EXPECT_GT(view.height(), form.height() - 60) << "the view fills what the toolbar leaves";
+}
+
 TEST(PreviewMaximised, ContentFillsTheWindowTheManagerGives)
 {
     ASSERT_EQ(QGuiApplication::platformName(), u"xcb"_s) << "run through with-xvfb.sh --wm";
@@ -55,10 +65,15 @@ TEST(PreviewMaximised, ContentFillsTheWindowTheManagerGives)
             << "frame " << form.frameGeometry().width() << " x " << form.frameGeometry().height();
         // The content follows the window's size, not the designed 815 x 375.
         EXPECT_GT(form.width(), 815);
-        EXPECT_EQ(form.PanelContainer->geometry().bottomRight(), form.rect().bottomRight());
-        EXPECT_EQ(form.PanelTools->width(), form.width());
-        const QWidget& view = *form.ActiveView().viewport();
-        EXPECT_GT(view.height(), form.height() - 60) << "the view fills what the toolbar leaves";
+        expectContentFills(form);
+        // When the window thread was busy while the manager moved the window
+        // into its frame and then maximised it, both configure notices are
+        // read before the first is delivered: the window takes the maximised
+        // size at once, the resize event delivered carries the restored size,
+        // and none follows. Seen under openbox after a long preparation.
+        QResizeEvent stale(QSize(815, 375), QSize(815, 375));
+        QCoreApplication::sendEvent(&form, &stale);
+        expectContentFills(form);
     }
 }
 

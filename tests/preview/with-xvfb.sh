@@ -11,6 +11,7 @@ if [[ "${1:-}" == --wm ]]; then
 fi
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed (package xvfb)" >&2; exit 1; }
 ((wm == 0)) || command -v openbox >/dev/null || { echo "openbox is not installed (package openbox)" >&2; exit 1; }
+((wm == 0)) || command -v xprop >/dev/null || { echo "xprop is not installed (package x11-utils)" >&2; exit 1; }
 displays=$(mktemp)
 settings=$(mktemp -d)
 manager=""
@@ -28,5 +29,12 @@ if ((wm)); then
     # Its own empty configuration folder: no user settings.
     XDG_CONFIG_HOME=$settings openbox >/dev/null 2>&1 &
     manager=$!
+    # Windows mapped before the manager runs stay unmanaged: wait until it
+    # has announced itself on the root window.
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        kill -0 "$manager" 2>/dev/null || { echo "openbox did not start" >&2; exit 1; }
+        sleep 0.1
+    done
 fi
 QT_QPA_PLATFORM=xcb "$@"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
@@ -43,8 +44,8 @@ inline int neededWidth(const QWidget& w)
 
 // What a window placed by hand shows badly in the font it uses: each label,
 // check box, radio button or button narrower than its text needs, each
-// control that sticks out of its parent, and each pair of visible sibling
-// controls that overlap. Empty when everything shows whole.
+// control that sticks out of its parent or sits on a group box's title, and
+// each pair of visible sibling controls that overlap. Empty when everything shows whole.
 inline QStringList badlyShownControls(const QWidget& window)
 {
     QStringList found;
@@ -52,8 +53,8 @@ inline QStringList badlyShownControls(const QWidget& window)
     for (const QWidget* w : window.findChildren<QWidget*>())
         parents << w;
     for (const QWidget* parent : parents) {
-        if (parent->layout() || (parent != &window && parent->isWindow()))
-            continue;  // arranged by a layout manager, or a window of its own
+        if (parent->layout() || parent->window() != &window)
+            continue;  // arranged by a layout manager, or in a window of its own
         QList<const QWidget*> children;
         for (const QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (!child->isWindow() && !child->isHidden())
@@ -65,6 +66,10 @@ inline QStringList badlyShownControls(const QWidget& window)
                 found << QStringLiteral("clipped: ") + detail::describe(w);
             if (w.geometry().right() >= parent->width())
                 found << QStringLiteral("sticks out: ") + detail::describe(w);
+            // A group box's contents rectangle leaves out its frame and title.
+            const auto* group = qobject_cast<const QGroupBox*>(parent);
+            if (group && !group->title().isEmpty() && w.y() < group->contentsRect().top())
+                found << QStringLiteral("on the title: ") + detail::describe(w);
             for (qsizetype j = i + 1; j < children.size(); ++j) {
                 if (children[j]->geometry().intersects(w.geometry()))
                     found << QStringLiteral("overlap: ") + detail::describe(w) + QStringLiteral(" / ")
