@@ -1,5 +1,5 @@
 #include "ControlsFixture.h"
-#include "MemoryTable.h"
+#include "MemoryDataSet.h"
 
 #include "engine/RLBorders.h"
 #include "engine/controls/RLDBImage.h"
@@ -36,7 +36,7 @@ protected:
         report.surface.Clear();
         return bounds;
     }
-    test::MemoryTable table;
+    test::MemoryDataSet table;
     platform::TDataSource source;
     TRLDBImage image{&report};
 };
@@ -70,14 +70,14 @@ TEST_F(DBImageTest, AtTheEndOfDataOnlyBackgroundAndBordersAreRecorded)
 {
     image.SetColor(QColor(200, 200, 200));
     image.Borders()->SetSides(sdAll);
-    table.position = 1;
+    table.setPosition(1);
     print(image);
     EXPECT_EQ(report.surface.objectCount(), 5);
     EXPECT_EQ(objectsOf<TRLFillRectObject>(report.surface).size(), 1u);
     EXPECT_EQ(objectsOf<TRLImageObject>(report.surface).size(), 0u);
     EXPECT_FALSE(image.Picture().has_value());
 
-    table.position = 0;  // an empty field gives no picture either
+    table.setPosition(0);  // an empty field gives no picture either
     table.rows = {{{{}, {}, QImage()}}};
     print(image);
     EXPECT_EQ(objectsOf<TRLImageObject>(report.surface).size(), 0u);

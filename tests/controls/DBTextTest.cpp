@@ -1,5 +1,5 @@
 #include "ControlsFixture.h"
-#include "MemoryTable.h"
+#include "MemoryDataSet.h"
 
 #include "common/RLConsts.h"
 #include "common/RLError.h"
@@ -19,7 +19,7 @@ class DBTextTest : public test::ControlsTest {
 protected:
     DBTextTest() : table({u"FONE"_s, u"CIDADE"_s})
     {
-        table.rows = {{{u"5555-1234"_s, u"55551234"_s, {}}, {u"Recife"_s, u"Recife"_s, {}}}};
+        table.rows = {{{u"55551234"_s, u"5555-1234"_s, {}}, {u"Recife"_s, {}, {}}}};
         source.setDataSet(&table);
         text.setObjectName(u"RLDBText1"_s);
         text.SetParentControl(&report);
@@ -31,7 +31,7 @@ protected:
         print(text);
         return text.Caption();
     }
-    test::MemoryTable table;
+    test::MemoryDataSet table;
     platform::TDataSource source;
     TRLDBText text{&report};
 };
@@ -55,7 +55,7 @@ TEST_F(DBTextTest, DataSetAtItsEndPrintsEmptyButKeepsBackgroundAndBorders)
     text.SetColor(QColor(200, 200, 200));
     text.Borders()->SetSides(sdAll);
     text.SetText(u"Telefone: "_s);
-    table.position = 1;
+    table.setPosition(1);
     EXPECT_EQ(printed(), u"Telefone: "_s);  // the prefix stays: only the value is empty
     text.SetText({});
     report.surface.Clear();
@@ -72,7 +72,7 @@ TEST_F(DBTextTest, WhilePreparingAMissingFieldFailsAsSoonAsItIsSet)
 
 TEST_F(DBTextTest, AClosedDataSetGivesAnEmptyTextWithoutLookingForTheField)
 {
-    table.open = false;
+    table.setActive(false);
     text.SetDataField(u"NOPE"_s);
     EXPECT_EQ(printed(), u""_s);
 }

@@ -1,5 +1,5 @@
 #include "ControlsFixture.h"
-#include "MemoryTable.h"
+#include "MemoryDataSet.h"
 
 #include "engine/RLBorders.h"
 #include "engine/controls/RLDBMemo.h"
@@ -90,10 +90,10 @@ protected:
         memo.SetDataSource(&source);
         memo.SetDataField(u"OBS"_s);
     }
-    void setText(const QString& text) { table.rows = {{{u"display"_s, text, {}}}}; }
+    void setText(const QString& text) { table.rows = {{{text, u"display"_s, {}}}}; }
     int lineHeight() const { return platform::textHeight(verdana(), u"A"_s); }
 
-    test::MemoryTable table;
+    test::MemoryDataSet table;
     platform::TDataSource source;
     TRLDBMemo memo{&report};
 };
@@ -186,10 +186,10 @@ TEST_F(MemoTest, AutoSizeFollowsTheLinesAndGrowsAnExpandingSite)
 
 TEST_F(MemoTest, PrintsThePlainTextOfTheField)
 {
-    table.rows = {{{u"shown"_s, u"plain"_s, {}}}};
+    table.rows = {{{u"plain"_s, u"shown"_s, {}}}};
     print(memo);
     EXPECT_EQ(memo.Caption(), u"plain"_s);
-    table.position = 1;
+    table.setPosition(1);
     print(memo);
     EXPECT_EQ(memo.Caption(), u""_s);
 }

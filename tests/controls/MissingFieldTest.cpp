@@ -1,5 +1,5 @@
 #include "ControlsFixture.h"
-#include "MemoryTable.h"
+#include "MemoryDataSet.h"
 
 #include "common/RLConsts.h"
 #include "common/RLError.h"
@@ -33,7 +33,7 @@ protected:
         };
     }
 
-    test::MemoryTable table;
+    test::MemoryDataSet table;
     platform::TDataSource source;
 };
 
@@ -41,7 +41,7 @@ protected:
 // control prints.
 TEST_F(MissingFieldTest, EveryDataBoundControlEndsThePrintWithTheFieldsName)
 {
-    table.rows = {{{u"5555-1234"_s, u"55551234"_s, {}}}};
+    table.rows = {{{u"55551234"_s, u"5555-1234"_s, {}}}};
     const struct {
         const char* kind;
         std::function<std::unique_ptr<TRLCustomControl>(TRLCustomControl&, platform::TDataSource&)> make;

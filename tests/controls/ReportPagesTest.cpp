@@ -1,7 +1,7 @@
 // System information on the pages of a prepared report: what changes from
 // page to page.
 
-#include "MemoryTable.h"
+#include "MemoryDataSet.h"
 
 #include "common/RLConsts.h"
 #include "engine/RLReport.h"
@@ -49,9 +49,9 @@ QStringList pageTexts(TRLGraphicStorage& store, int index)
 
 TEST(ReportPages, MendJunctionAndPageOfPagesFollowThePages)
 {
-    test::MemoryTable items({u"N"_s});
+    test::MemoryDataSet items({u"N"_s});
     for (int i = 0; i < 7; ++i)
-        items.rows.append({{QString::number(i), QString::number(i), {}}});
+        items.rows.append({{QString::number(i), {}, {}}});
     platform::TDataSource source;
     source.setDataSet(&items);
 
