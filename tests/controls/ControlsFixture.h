@@ -4,6 +4,8 @@
 // skipper and report at once, with the answers a control asks of them set
 // by the test, and a band on it whose surface the controls record on.
 
+#include "StandInSite.h"
+
 #include "engine/RLCustomControl.h"
 #include "pages/RLGraphicSurface.h"
 
@@ -14,41 +16,14 @@
 
 namespace rl::test {
 
-class StandInReport : public TRLCustomControl {
+// A report preparing: one site with every role.
+class StandInReport : public StandInSite {
 public:
-    using TRLCustomControl::TRLCustomControl;
-
-    TRLControlRoles roles = crSite | crBand | crPager | crSkipper | crReport;
-    TRLGraphicSurface surface;
-    TRLReportState state = rsPreparing;
-    bool finishing = false;
-    bool autoExpand = false;
-    QDateTime start;
-    int pageNumber = 1;
-    int detailCount = 0;
-    int carbonCopyNo = 0;
-    int recNo = 1;
-    int copyNo = 1;
-    QString title;
-    std::function<QVariant(const QString&)> parser;
-
-    TRLControlRoles Roles() const override { return roles; }
-    TRLAutoSizeDims AutoSizeDims() const override { return adWidth | adHeight; }
-    TRLGraphicSurface* Surface() override { return &surface; }
-    bool AutoExpand() const override { return autoExpand; }
-    TRLReportState ReportState() const override { return state; }
-    QDateTime StartDateTime() const override { return start; }
-    int PageNumber() const override { return pageNumber; }
-    bool ChainFinishing() const override { return finishing; }
-    QString ReportTitle() const override { return title; }
-    QVariant EvaluateFormula(const QString& formula, const TRLCustomControl&) override
+    StandInReport()
     {
-        return parser ? parser(formula) : QVariant();
+        roles = kAllRoles;
+        state = rsPreparing;
     }
-    int DetailCount() const override { return detailCount; }
-    int CarbonCopyNo() const override { return carbonCopyNo; }
-    int RecNo() const override { return recNo; }
-    int CopyNo() const override { return copyNo; }
 };
 
 // The objects of a surface of one kind, in recording order.

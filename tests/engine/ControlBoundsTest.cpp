@@ -10,7 +10,7 @@ namespace rl {
 namespace {
 
 using test::ContentControl;
-using test::TestSite;
+using test::StandInSite;
 
 struct FitCase {
     TRLTextAlignment alignment;
@@ -83,7 +83,7 @@ TEST(ControlBounds, AlignAndAnchorsExcludeEachOther)
 
 TEST(ControlBounds, ChildrenKeepCreationOrderAndAskTheirSiteToArrange)
 {
-    TestSite site;
+    StandInSite site;
     TRLCustomControl first;
     TRLCustomControl second;
     second.SetParentControl(&site);
@@ -96,7 +96,7 @@ TEST(ControlBounds, ChildrenKeepCreationOrderAndAskTheirSiteToArrange)
     first.SetBounds(2, 2, 3, 4);
     EXPECT_EQ(site.arranged, arranged + 1);
 
-    TestSite other;
+    StandInSite other;
     const int arrangedBeforeMove = site.arranged;
     second.SetParentControl(&other);
     EXPECT_EQ(site.arranged, arrangedBeforeMove + 1);  // the site it left
@@ -113,9 +113,9 @@ TEST(ControlBounds, ChildrenKeepCreationOrderAndAskTheirSiteToArrange)
 
 TEST(ControlBounds, AbsolutePositionsAddUpOverParents)
 {
-    TestSite report;
+    StandInSite report;
     report.SetBounds(5, 7, 800, 1000);
-    TestSite band;
+    StandInSite band;
     band.SetParentControl(&report);
     band.SetBounds(10, 20, 700, 100);
     TRLCustomControl control;
@@ -135,7 +135,7 @@ protected:
         held.SetParentControl(&site);
         held.SetBounds(300, 40, 50, 17);
     }
-    TestSite site;
+    StandInSite site;
     ContentControl holder;
     ContentControl held;
 };
@@ -250,7 +250,7 @@ protected:
         memo.needed = QSize(185, 16);
         memo.SetAutoSize(true);
     }
-    TestSite band;
+    StandInSite band;
     ContentControl memo;
 };
 
@@ -285,7 +285,7 @@ TEST_F(ExpanderTest, NoGrowthWithoutTheBehaviourOrWhileLoadingOrRestoring)
 
 TEST_F(ExpanderTest, AnAutoSizedSiteRefitsItself)
 {
-    struct FittingSite : TestSite {
+    struct FittingSite : StandInSite {
         int fits = 0;
         QSize MeasureSize() override
         {

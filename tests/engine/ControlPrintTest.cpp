@@ -14,7 +14,7 @@ namespace rl {
 namespace {
 
 using test::ContentControl;
-using test::TestSite;
+using test::StandInSite;
 
 // A report holding one band holding one text control.
 class PrintTest : public ::testing::Test {
@@ -31,8 +31,8 @@ protected:
         label.SetBounds(10, 5, 65, 17);
         label.ownText = u"Total"_s;
     }
-    TestSite report;
-    TestSite band;
+    StandInSite report;
+    StandInSite band;
     ContentControl label;
 };
 
@@ -250,7 +250,7 @@ TEST_F(PrintTest, PrintSequenceDecidesAllThenRendersInCreationOrder)
     QStringList events;
     ContentControl second;
     second.SetBounds(100, 0, 20, 20);
-    TestSite childSite;
+    StandInSite childSite;
     childSite.SetParentControl(&band);
     second.SetParentControl(&band);  // created after the label, placed last
     const auto track = [&](ContentControl& control, const QString& name) {

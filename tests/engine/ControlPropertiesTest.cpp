@@ -13,7 +13,7 @@ namespace {
 
 using test::ContentControl;
 using test::errorOf;
-using test::TestSite;
+using test::StandInSite;
 
 TEST(FriendlyName, ValidUniqueNamesOnly)
 {
@@ -56,9 +56,9 @@ TEST(FriendlyName, InvalidNameIsDroppedWhileLoading)
 
 TEST(ControlColour, ColourAndTransparencyRules)
 {
-    TestSite report;
+    StandInSite report;
     report.roles = test::kAllRoles;
-    TestSite band;
+    StandInSite band;
     band.SetParentControl(&report);
     ContentControl label;
     label.SetParentControl(&band);
@@ -90,7 +90,7 @@ TEST(ControlColour, ColourAndTransparencyRules)
 
 TEST(ControlFont, ParentFontUntilSet)
 {
-    TestSite band;
+    StandInSite band;
     TRLSurfaceFont arial;
     arial.name = u"Arial"_s;
     arial.meta.size = 10;
