@@ -1,4 +1,4 @@
-#include "DemoFixture.h"
+#include "DemoFolder.h"
 #include "FakeStartUp.h"
 
 #include "app/TelaPrincipal.h"

@@ -2,7 +2,7 @@
 // the preview's save dialog offers them after the native format, and
 // choosing "Planilha Excel" writes the note as a workbook.
 
-#include "DemoFixture.h"
+#include "DemoFolder.h"
 #include "FakeStartUp.h"
 #include "SaveDialogAnswer.h"
 #include "XlsReadBack.h"

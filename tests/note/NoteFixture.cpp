@@ -1,19 +1,15 @@
 #include "NoteFixture.h"
 
 #include "engine/RLReport.h"
-#include "tools/demo-db/DemoDatabase.h"
 
 namespace rl::test {
 
-std::unique_ptr<QTemporaryDir> NoteTest::s_demo;
+std::unique_ptr<DemoFolder> NoteTest::s_demo;
 std::optional<LocaleScope> NoteTest::s_brazil;
 
 void NoteTest::SetUpTestSuite()
 {
-    s_demo = std::make_unique<QTemporaryDir>();
-    demo::DemoVariant variant;
-    variant.largeOrders = false;
-    demo::writeDemoDatabase(s_demo->path(), variant);
+    s_demo = std::make_unique<DemoFolder>();
     s_brazil.emplace(QLocale(QLocale::Portuguese, QLocale::Brazil));
 }
 

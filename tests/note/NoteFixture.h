@@ -3,6 +3,7 @@
 // The consignment note prepared over the demonstration database, and where
 // its bands and controls land on the recorded pages.
 
+#include "DemoFolder.h"
 #include "LocaleScope.h"
 #include "app/TelaPrincipal.h"
 #include "pages/RLTextObject.h"
@@ -40,7 +41,7 @@ protected:
     static std::unique_ptr<app::TForm1> prepared(const QString& order);
 
 private:
-    static std::unique_ptr<QTemporaryDir> s_demo;
+    static std::unique_ptr<DemoFolder> s_demo;
     static std::optional<LocaleScope> s_brazil;
 };
 

@@ -1,6 +1,8 @@
 // The consignment note saved as a workbook and read back by outside
 // readers: python3-xlrd, and LibreOffice converting it to CSV.
 
+#include "DemoFolder.h"
+#include "LocaleScope.h"
 #include "XlsReadBack.h"
 
 #include "app/TelaPrincipal.h"
@@ -10,7 +12,6 @@
 #include "output/xls/RLXLSSheetBuilder.h"
 #include "output/xls/RLXLSWorkbook.h"
 #include "pages/RLGraphicStorage.h"
-#include "tools/demo-db/DemoDatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,14 +41,12 @@ class NoteWorkbook : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        s_demo = std::make_unique<QTemporaryDir>();
-        demo::writeDemoDatabase(s_demo->path());
-        s_savedLocale = QLocale();
-        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        s_demo = std::make_unique<DemoFolder>(demo::DemoVariant{});
+        s_brazil.emplace(QLocale(QLocale::Portuguese, QLocale::Brazil));
     }
     static void TearDownTestSuite()
     {
-        QLocale::setDefault(*s_savedLocale);
+        s_brazil.reset();
         s_demo.reset();
     }
 
@@ -132,12 +131,12 @@ protected:
     QTemporaryDir out;
 
 private:
-    static std::unique_ptr<QTemporaryDir> s_demo;
-    static std::optional<QLocale> s_savedLocale;
+    static std::unique_ptr<DemoFolder> s_demo;
+    static std::optional<LocaleScope> s_brazil;
 };
 
-std::unique_ptr<QTemporaryDir> NoteWorkbook::s_demo;
-std::optional<QLocale> NoteWorkbook::s_savedLocale;
+std::unique_ptr<DemoFolder> NoteWorkbook::s_demo;
+std::optional<LocaleScope> NoteWorkbook::s_brazil;
 
 QSet<QString> toSet(const QStringList& texts)
 {
