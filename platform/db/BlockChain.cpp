@@ -1,8 +1,5 @@
 #include "platform/db/BlockChain.h"
 
-#include <QFile>
-#include <QtEndian>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace rl::platform::paradox {
@@ -48,10 +45,8 @@ bool addedSinceOpen(const ByteView& file, const TableHeader& header, int number)
 {
     if (number <= header.fileBlocks)
         return false;
-    QFile now(file.file());
-    uchar blocks[2];
-    return now.open(QIODevice::ReadOnly) && now.seek(0x0C) && now.read(reinterpret_cast<char*>(blocks), 2) == 2
-           && number <= qFromLittleEndian<quint16>(blocks);
+    const auto blocksNow = file.u16Now(0x0C);
+    return blocksNow && number <= *blocksNow;
 }
 
 ChainWalk::ChainWalk(const ByteView& file, const TableHeader& header)

@@ -32,7 +32,7 @@ std::optional<PrimaryIndex> PrimaryIndex::open(const QString& tablePath, const T
     if (path.isEmpty())
         return std::nullopt;
     try {
-        return PrimaryIndex(ByteView(MappedFile::open(path), path), table);
+        return PrimaryIndex(ByteView(ReadOnlyFile::open(path, path), path), table);
     } catch (const ParadoxError&) {
         return std::nullopt;  // a table reads without its index
     }
@@ -85,11 +85,11 @@ int PrimaryIndex::childOf(qsizetype block, const KeyValues& key) const
     m_file.require(offset + 6, qsizetype(count) * m_entrySize, u"The entries of index block %1"_s.arg(block));
     int chosen = 0;
     for (int i = 1; i < count; ++i) {
-        if (compareToKey(m_keyFields, m_file.at(offset + 6 + qsizetype(i) * m_entrySize), key) >= 0)
+        if (compareToKey(m_keyFields, m_file.at(offset + 6 + qsizetype(i) * m_entrySize, m_keySize), key) >= 0)
             break;
         chosen = i;
     }
-    return sortableShort(m_file.at(offset + 6 + qsizetype(chosen) * m_entrySize + m_keySize));
+    return sortableShort(m_file.at(offset + 6 + qsizetype(chosen) * m_entrySize + m_keySize, 2));
 }
 
 }  // namespace rl::platform::paradox

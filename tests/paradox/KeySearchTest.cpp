@@ -64,21 +64,13 @@ KeyValues orderKey(const ParadoxTable& table, const QString& code)
 }
 
 // The records of an order by reading the table through, in record order.
-std::vector<const unsigned char*> readThrough(const ParadoxTable& table, const QString& code)
+std::vector<qsizetype> readThrough(const ParadoxTable& table, const QString& code)
 {
-    std::vector<const unsigned char*> records;
+    std::vector<qsizetype> records;
     for (int r = 0; r < table.recordCount(); ++r) {
         if (table.value(r, 0).toString() == code)
-            records.push_back(table.record(r));
+            records.push_back(table.recordOffset(r));
     }
-    return records;
-}
-
-std::vector<const unsigned char*> recordsOf(const ParadoxTable& table, const Matches& matches)
-{
-    std::vector<const unsigned char*> records;
-    for (const qsizetype offset : matches.records)
-        records.push_back(table.recordAt(offset));
     return records;
 }
 
@@ -92,9 +84,9 @@ std::set<SearchRoute> lookUpEveryOrder(const ParadoxTable& table)
         SCOPED_TRACE(orderCode(n).toStdString());
         const auto expected = readThrough(table, orderCode(n));
         const Matches all = table.find(orderKey(table, orderCode(n)));
-        EXPECT_EQ(recordsOf(table, all), expected);
+        EXPECT_EQ(all.records, expected);
         const Matches first = table.find(orderKey(table, orderCode(n)), true);
-        EXPECT_EQ(recordsOf(table, first), expected.empty() ? expected : decltype(expected){expected.front()});
+        EXPECT_EQ(first.records, expected.empty() ? expected : decltype(expected){expected.front()});
         routes.insert(all.route);
     }
     return routes;
@@ -229,10 +221,8 @@ TEST(KeySearch, MasterRangeComesInTheRequestedOrderWhateverTheLayout)
             SCOPED_TRACE(orderCode(n).toStdString());
             ASSERT_TRUE(master->locate(u"CODIGO"_s, orderCode(n)));
             std::vector<std::pair<double, QString>> expected;
-            for (const unsigned char* record : readThrough(*table, orderCode(n))) {
-                const qsizetype offset = record - table->bytes().at(0);
+            for (const qsizetype offset : readThrough(*table, orderCode(n)))
                 expected.emplace_back(table->valueAt(offset, 2).toDouble(), table->valueAt(offset, 1).toString());
-            }
             std::stable_sort(expected.begin(), expected.end());
             std::vector<std::pair<double, QString>> shown;
             for (items->first(); !items->eof(); items->next())
@@ -275,15 +265,17 @@ TEST(KeySearch, SampleTablesFindThroughTheirIndexes)
         if (count > 0)
             rows.push_back(count - 1);  // the last key of the table
         for (const int r : rows) {
-            const auto* bytes = table->record(r) + key.offset;
+            const auto* bytes = table->recordAt(table->recordOffset(r)) + key.offset;
             const KeyValues value{{0}, {QByteArray(reinterpret_cast<const char*>(bytes), key.size)}};
-            std::vector<const unsigned char*> expected;
+            const auto* sought = reinterpret_cast<const unsigned char*>(value.values[0].constData());
+            std::vector<qsizetype> expected;
             for (int other = 0; other < count; ++other) {
-                if (rl::platform::compareRaw(key, table->record(other) + key.offset, bytes) == 0)
-                    expected.push_back(table->record(other));
+                const qsizetype offset = table->recordOffset(other);
+                if (rl::platform::compareRaw(key, table->recordAt(offset) + key.offset, sought) == 0)
+                    expected.push_back(offset);
             }
             const Matches found = table->find(value);
-            EXPECT_EQ(recordsOf(*table, found), expected) << r;
+            EXPECT_EQ(found.records, expected) << r;
             EXPECT_EQ(found.route, SearchRoute::PrimaryIndex) << r;
             ++indexed;
         }
