@@ -32,10 +32,10 @@ DataBlock readDataBlock(const ByteView& file, const TableHeader& header, int num
     DataBlock block;
     block.number = number;
     block.offset = header.headerSize + qsizetype(number - 1) * header.blockSize;
-    file.require(block.offset, blockHeaderSize, u"Block %1"_s.arg(number));
+    file.require(block.offset, blockHeaderSize, [&] { return u"Block %1"_s.arg(number); });
     block.count = recordsInBlock(file, header, number, block.offset);
     file.require(block.offset + blockHeaderSize, qsizetype(block.count) * header.recordSize,
-                 u"The records of block %1"_s.arg(number));
+                 [&] { return u"The records of block %1"_s.arg(number); });
     block.next = file.u16(block.offset);
     block.previous = file.u16(block.offset + 2);
     return block;

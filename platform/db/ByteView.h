@@ -26,6 +26,14 @@ public:
 
     // Raises unless [offset, offset + length) lies inside the file.
     void require(qsizetype offset, qsizetype length, const QString& what) const;
+    // The same with the description made only for the message, for checks
+    // made once per block of a pass.
+    template <typename Describe>
+    void require(qsizetype offset, qsizetype length, Describe describe) const
+    {
+        if (!contains(offset, length))
+            require(offset, length, QString(describe()));
+    }
     bool contains(qsizetype offset, qsizetype length) const;
 
     std::uint8_t u8(qsizetype offset) const;

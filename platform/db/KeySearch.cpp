@@ -131,6 +131,7 @@ int Search::bisectChainOrder() const
 std::vector<qsizetype> Search::keyPass() const
 {
     const int size = m_header.recordSize;
+    const KeyMatcher matcher(m_header.fields, m_key);
     std::vector<qsizetype> found;
     ChainWalk walk(m_file, m_header);
     DataBlock block;
@@ -138,7 +139,7 @@ std::vector<qsizetype> Search::keyPass() const
         const qsizetype first = block.recordOffset(0, size);
         const unsigned char* records = m_file.at(first, qsizetype(block.count) * size);
         for (int i = 0; i < block.count; ++i) {
-            if (compareToKey(m_header.fields, records + qsizetype(i) * size, m_key) != 0)
+            if (!matcher.matches(records + qsizetype(i) * size))
                 continue;
             found.push_back(first + qsizetype(i) * size);
             if (m_firstOnly)
