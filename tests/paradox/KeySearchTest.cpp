@@ -138,6 +138,49 @@ TEST(KeySearch, EveryWayFindsTheRecordsAReadThroughFinds)
     }
 }
 
+// The pass over an unkeyed table matches whole values: a value that another
+// begins with is not the other, bytes after an alpha value's NUL do not
+// count, an empty key finds the null values, and every field of a longer
+// key must match.
+TEST(KeySearch, KeyPassMatchesWholeValuesOnly)
+{
+    ParadoxWriter writer({{u"NAME"_s, FieldKind::Alpha, 5}, {u"N"_s, FieldKind::Long, 0}}, WriterOptions());
+    const std::vector<std::pair<QVariant, int>> rows{
+        {u"AB"_s, 1}, {u"A"_s, 1}, {u"ABC"_s, 2}, {QVariant(), 1}, {u"AB"_s, 2}, {u"B"_s, 1}};
+    for (const auto& [name, n] : rows)
+        writer.addRecord({name, n});
+    QByteArray bytes = writer.tableBytes(u"T.DB"_s);
+    const ParadoxTable clean(bytes, std::nullopt, u"T.DB"_s);
+    bytes[clean.recordOffset(1) + 2] = 'Z';  // "A", NUL, then a stray byte
+    const ParadoxTable table(bytes, std::nullopt, u"T.DB"_s);
+
+    const auto stored = [&](int column, const QVariant& value) {
+        return *rl::platform::rawKey(table.fields()[column], value, table.codePage());
+    };
+    const struct {
+        const char* sought;
+        KeyValues key;
+        std::vector<int> rows;
+    } cases[] = {
+        {"A", {{0}, {stored(0, u"A"_s)}}, {1}},
+        {"AB", {{0}, {stored(0, u"AB"_s)}}, {0, 4}},
+        {"ABC", {{0}, {stored(0, u"ABC"_s)}}, {2}},
+        {"ABCDE, longer than any", {{0}, {stored(0, u"ABCDE"_s)}}, {}},
+        {"null", {{0}, {stored(0, QVariant())}}, {3}},
+        {"AB and 2", {{0, 1}, {stored(0, u"AB"_s), stored(1, 2)}}, {4}},
+        {"1 alone", {{1}, {stored(1, 1)}}, {0, 1, 3, 5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sought);
+        std::vector<qsizetype> expected;
+        for (const int row : c.rows)
+            expected.push_back(table.recordOffset(row));
+        const Matches found = table.find(c.key);
+        EXPECT_EQ(found.route, SearchRoute::KeyPass);
+        EXPECT_EQ(found.records, expected);
+    }
+}
+
 TEST(KeySearch, StaleOrDamagedIndexFallsBackToTheRecords)
 {
     // The index of the table when it held only the orders from "O040" on:
