@@ -49,6 +49,13 @@ public:
         return m_source ? m_source->read(offset, length) : m_data + offset;
     }
 
+    // Reads from the file in runs of whole blocks (see ReadOnlyFile).
+    void alignWindows(qsizetype firstBlock, qsizetype blockSize) const
+    {
+        if (m_source)
+            m_source->alignWindows(firstBlock, blockSize);
+    }
+
     // What the file holds now at offset, whatever was read before; none
     // when it now ends before offset + 2.
     std::optional<std::uint16_t> u16Now(qsizetype offset) const;

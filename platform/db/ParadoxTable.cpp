@@ -38,6 +38,7 @@ ParadoxTable::ParadoxTable(ByteView tableFile, std::optional<ByteView> blobFile,
     : m_file(std::move(tableFile))
 {
     m_header = readTableHeader(m_file, codePageOverride);
+    m_file.alignWindows(m_header.headerSize, m_header.blockSize);
     const bool hasBlobs = std::any_of(m_header.fields.begin(), m_header.fields.end(),
                                       [](const FieldInfo& f) { return isBlob(f.kind); });
     if (hasBlobs && !blobFile)

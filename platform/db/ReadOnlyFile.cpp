@@ -17,9 +17,8 @@ namespace rl::platform::paradox {
 
 namespace {
 
-// Windows start on a page and hold this much unless a read asks for more:
-// a run of data blocks for a pass along the chain, few enough system calls.
-constexpr qsizetype windowAlignment = 4096;
+// Windows hold about this much unless a read asks for more: a run of data
+// blocks for a pass along the chain, few enough system calls.
 constexpr qsizetype windowSize = 64 * 1024;
 // A window grown for one long read (a big blob) is given back when reused.
 constexpr std::size_t keptCapacity = 4 * windowSize;
@@ -71,9 +70,10 @@ ReadOnlyFile::Window& ReadOnlyFile::load(qsizetype offset, qsizetype length) con
     Window& window = *std::min_element(m_windows.begin(), m_windows.end(),
                                        [](const Window& a, const Window& b) { return a.lastUse < b.lastUse; });
     window.length = 0;
-    window.start = offset / windowAlignment * windowAlignment;
+    window.start = windowStart(offset);
     const qsizetype needed = offset + length - window.start;
-    const qsizetype wanted = std::min(std::max(windowSize, needed), m_size - window.start);
+    const qsizetype wanted = windowEnd(window.start, std::max(window.start + windowSize, offset + length))
+                             - window.start;
     if (window.bytes.capacity() > keptCapacity && std::size_t(wanted) <= keptCapacity)
         std::vector<unsigned char>().swap(window.bytes);
     window.bytes.resize(std::size_t(std::max(wanted, needed)));
@@ -85,6 +85,30 @@ ReadOnlyFile::Window& ReadOnlyFile::load(qsizetype offset, qsizetype length) con
     window.length = got;
     window.lastUse = m_uses;
     return window;
+}
+
+void ReadOnlyFile::alignWindows(qsizetype firstBlock, qsizetype blockSize) const
+{
+    if (firstBlock >= 0 && blockSize > 0) {
+        m_firstBlock = firstBlock;
+        m_blockSize = blockSize;
+    }
+}
+
+// The start of the block holding offset (the file's start before the first).
+qsizetype ReadOnlyFile::windowStart(qsizetype offset) const
+{
+    if (offset < m_firstBlock)
+        return 0;
+    return m_firstBlock + (offset - m_firstBlock) / m_blockSize * m_blockSize;
+}
+
+// The end of the block holding end - 1, within the file.
+qsizetype ReadOnlyFile::windowEnd(qsizetype start, qsizetype end) const
+{
+    if (end > m_firstBlock)
+        end = m_firstBlock + (end - m_firstBlock + m_blockSize - 1) / m_blockSize * m_blockSize;
+    return std::max(start, std::min(end, m_size));
 }
 
 bool ReadOnlyFile::readNow(qsizetype offset, unsigned char* into, qsizetype length) const

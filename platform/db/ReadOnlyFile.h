@@ -32,6 +32,11 @@ public:
     // or cannot be read.
     const unsigned char* read(qsizetype offset, qsizetype length) const;
 
+    // Lets windows start and end on the boundaries of the file's blocks,
+    // those of `blockSize` bytes from `firstBlock` on, so that a pass along
+    // blocks in file order reads each byte once. Pages until told.
+    void alignWindows(qsizetype firstBlock, qsizetype blockSize) const;
+
     // Reads into `into` what the file holds now at offset, past the windows;
     // false when it holds fewer than length bytes there.
     bool readNow(qsizetype offset, unsigned char* into, qsizetype length) const;
@@ -46,8 +51,11 @@ private:
     static constexpr int windowCount = 4;
 
     ReadOnlyFile(int descriptor, qsizetype size, QString name)
-        : m_descriptor(descriptor), m_size(size), m_name(std::move(name)) {}
+        : m_descriptor(descriptor), m_size(size), m_name(std::move(name)), m_blockSize(pageSize) {}
+    static constexpr qsizetype pageSize = 4096;
     Window& load(qsizetype offset, qsizetype length) const;
+    qsizetype windowStart(qsizetype offset) const;
+    qsizetype windowEnd(qsizetype start, qsizetype end) const;
     qsizetype readFully(qsizetype offset, unsigned char* into, qsizetype length) const;
 
     int m_descriptor;
@@ -55,6 +63,8 @@ private:
     QString m_name;
     mutable std::array<Window, windowCount> m_windows;
     mutable std::uint64_t m_uses = 0;
+    mutable qsizetype m_firstBlock = 0;
+    mutable qsizetype m_blockSize;
 };
 
 }  // namespace rl::platform::paradox
