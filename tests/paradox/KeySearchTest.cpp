@@ -58,11 +58,6 @@ WriterOptions keyedOn(int fields, bool reversed = false, bool index = true)
     return options;
 }
 
-KeyValues orderKey(const ParadoxTable& table, const QString& code)
-{
-    return {{0}, {*rl::platform::rawKey(table.fields()[0], code, table.codePage())}};
-}
-
 // The records of an order by reading the table through, in record order.
 std::vector<qsizetype> readThrough(const ParadoxTable& table, const QString& code)
 {
@@ -83,9 +78,9 @@ std::set<SearchRoute> lookUpEveryOrder(const ParadoxTable& table)
     for (int n = 0; n <= lastOrder + 2; ++n) {
         SCOPED_TRACE(orderCode(n).toStdString());
         const auto expected = readThrough(table, orderCode(n));
-        const Matches all = table.find(orderKey(table, orderCode(n)));
+        const Matches all = table.find(rl::test::firstFieldKey(table, orderCode(n)));
         EXPECT_EQ(all.records, expected);
-        const Matches first = table.find(orderKey(table, orderCode(n)), true);
+        const Matches first = table.find(rl::test::firstFieldKey(table, orderCode(n)), true);
         EXPECT_EQ(first.records, expected.empty() ? expected : decltype(expected){expected.front()});
         routes.insert(all.route);
     }
@@ -357,8 +352,8 @@ TEST(KeySearch, TableAppendedToWhileOpenIsReadWithTheBlocksItHadAtOpen)
         ++walked;
     EXPECT_EQ(walked, 62);
     EXPECT_EQ(table->recordCount(), 62);
-    EXPECT_EQ(table->find(orderKey(*table, orderCode(12))).records.size(), 2u);  // 60 and 61
-    EXPECT_TRUE(table->find(orderKey(*table, orderCode(13))).records.empty());  // only in the new block
+    EXPECT_EQ(table->find(rl::test::firstFieldKey(*table, orderCode(12))).records.size(), 2u);  // 60 and 61
+    EXPECT_TRUE(table->find(rl::test::firstFieldKey(*table, orderCode(13))).records.empty());  // only in the new block
     EXPECT_TRUE(items->locate(u"PEDIDO"_s, orderCode(12)));
     EXPECT_FALSE(items->locate(u"PEDIDO"_s, orderCode(14)));
 }

@@ -2,7 +2,6 @@
 #include "WrittenTables.h"
 
 #include "platform/db/ParadoxError.h"
-#include "platform/db/RawKey.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -53,11 +52,6 @@ void cutShort(const QString& path, qint64 size)
     ASSERT_TRUE(file.resize(size));
 }
 
-KeyValues orderKey(const ParadoxTable& table, const QString& code)
-{
-    return {{0}, {*rl::platform::rawKey(table.fields()[0], code, table.codePage())}};
-}
-
 void readEveryNote(const ParadoxTable& table)
 {
     for (int r = 0; r < table.recordCount(); ++r)
@@ -92,9 +86,9 @@ TEST(ShortenedFile, ReadingWhatIsGoneIsAClearErrorNamingTheFile)
         {"records read through after losing all but the first blocks", 0, "ITENS.DB", tableHeaderSize + 2 * blockSize,
          "ITENS.DB", [](const ParadoxTable& t) { for (int r = 0; r < t.recordCount(); ++r) t.value(r, 2); }},
         {"unkeyed key pass over an emptied file", 0, "ITENS.DB", 0, "ITENS.DB",
-         [](const ParadoxTable& t) { t.find(orderKey(t, orderCode(itemCount - 1))); }},
+         [](const ParadoxTable& t) { t.find(rl::test::firstFieldKey(t, orderCode(itemCount - 1))); }},
         {"keyed lookup of the last order, file cut inside a block", 2, "ITENS.DB", 100 * 1024 + 17, "ITENS.DB",
-         [](const ParadoxTable& t) { t.find(orderKey(t, orderCode(itemCount - 1))); }},
+         [](const ParadoxTable& t) { t.find(rl::test::firstFieldKey(t, orderCode(itemCount - 1))); }},
         {"memos after the blob file lost all but its header", 0, "ITENS.MB", blobHeaderSize, "ITENS.MB",
          readEveryNote},
     };
