@@ -13,7 +13,6 @@ using rl::paradox_writer::FieldKind;
 using rl::paradox_writer::ParadoxWriter;
 using rl::paradox_writer::WriterOptions;
 using rl::platform::TTable;
-using rl::platform::paradox::KeyValues;
 using rl::platform::paradox::ParadoxError;
 using rl::platform::paradox::ParadoxTable;
 
