@@ -46,7 +46,7 @@ QByteArray BlobFile::readSingle(qsizetype block, std::uint32_t length, const QSt
         m_file.fail(u"%1 has length %2 but its blob block at offset %3 holds %4: the file is damaged"_s
                         .arg(where).arg(length).arg(block).arg(stored));
     m_file.require(block + singleBlobHeader, length, where);
-    return QByteArray(reinterpret_cast<const char*>(m_file.at(block + singleBlobHeader)), length);
+    return QByteArray(reinterpret_cast<const char*>(m_file.at(block + singleBlobHeader, length)), length);
 }
 
 QByteArray BlobFile::readSlot(qsizetype block, int slot, std::uint32_t length, const QString& where) const
@@ -68,7 +68,7 @@ QByteArray BlobFile::readSlot(qsizetype block, int slot, std::uint32_t length, c
         m_file.fail(u"%1 has length %2 but its slot at offset %3 holds %4: the file is damaged"_s
                         .arg(where).arg(length).arg(block).arg(stored));
     m_file.require(block + start, stored, where);
-    return QByteArray(reinterpret_cast<const char*>(m_file.at(block + start)), stored);
+    return QByteArray(reinterpret_cast<const char*>(m_file.at(block + start, stored)), stored);
 }
 
 }  // namespace rl::platform::paradox

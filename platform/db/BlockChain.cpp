@@ -1,8 +1,5 @@
 #include "platform/db/BlockChain.h"
 
-#include <QFile>
-#include <QtEndian>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace rl::platform::paradox {
@@ -35,10 +32,10 @@ DataBlock readDataBlock(const ByteView& file, const TableHeader& header, int num
     DataBlock block;
     block.number = number;
     block.offset = header.headerSize + qsizetype(number - 1) * header.blockSize;
-    file.require(block.offset, blockHeaderSize, u"Block %1"_s.arg(number));
+    file.require(block.offset, blockHeaderSize, [&] { return u"Block %1"_s.arg(number); });
     block.count = recordsInBlock(file, header, number, block.offset);
     file.require(block.offset + blockHeaderSize, qsizetype(block.count) * header.recordSize,
-                 u"The records of block %1"_s.arg(number));
+                 [&] { return u"The records of block %1"_s.arg(number); });
     block.next = file.u16(block.offset);
     block.previous = file.u16(block.offset + 2);
     return block;
@@ -48,10 +45,8 @@ bool addedSinceOpen(const ByteView& file, const TableHeader& header, int number)
 {
     if (number <= header.fileBlocks)
         return false;
-    QFile now(file.file());
-    uchar blocks[2];
-    return now.open(QIODevice::ReadOnly) && now.seek(0x0C) && now.read(reinterpret_cast<char*>(blocks), 2) == 2
-           && number <= qFromLittleEndian<quint16>(blocks);
+    const auto blocksNow = file.u16Now(0x0C);
+    return blocksNow && number <= *blocksNow;
 }
 
 ChainWalk::ChainWalk(const ByteView& file, const TableHeader& header)

@@ -2,6 +2,8 @@
 
 #include "platform/db/ParadoxError.h"
 
+#include <cstring>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace rl::platform::paradox {
@@ -12,15 +14,19 @@ ByteView::ByteView(QByteArray bytes, QString file)
 {
 }
 
-ByteView::ByteView(std::shared_ptr<const MappedFile> mapping, QString file)
-    : m_mapping(std::move(mapping)), m_data(m_mapping->data()), m_size(m_mapping->size()), m_file(std::move(file))
+ByteView::ByteView(std::shared_ptr<const ReadOnlyFile> file, QString name)
+    : m_source(std::move(file)), m_size(m_source->size()), m_file(std::move(name))
 {
 }
 
-void ByteView::release(qsizetype offset, qsizetype length) const
+std::optional<std::uint16_t> ByteView::u16Now(qsizetype offset) const
 {
-    if (m_mapping)
-        m_mapping->release(offset, length);
+    if (!m_source)
+        return contains(offset, 2) ? std::optional(u16(offset)) : std::nullopt;
+    unsigned char bytes[2];
+    if (!m_source->readNow(offset, bytes, 2))
+        return std::nullopt;
+    return static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
 }
 
 bool ByteView::contains(qsizetype offset, qsizetype length) const
@@ -38,13 +44,13 @@ void ByteView::require(qsizetype offset, qsizetype length, const QString& what) 
 std::uint8_t ByteView::u8(qsizetype offset) const
 {
     require(offset, 1, u"a header value"_s);
-    return at(offset)[0];
+    return at(offset, 1)[0];
 }
 
 std::uint16_t ByteView::u16(qsizetype offset) const
 {
     require(offset, 2, u"a header value"_s);
-    const unsigned char* p = at(offset);
+    const unsigned char* p = at(offset, 2);
     return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
 }
 
@@ -56,7 +62,7 @@ std::int16_t ByteView::i16(qsizetype offset) const
 std::uint32_t ByteView::u32(qsizetype offset) const
 {
     require(offset, 4, u"a header value"_s);
-    const unsigned char* p = at(offset);
+    const unsigned char* p = at(offset, 4);
     return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16)
            | (std::uint32_t(p[3]) << 24);
 }
@@ -64,9 +70,10 @@ std::uint32_t ByteView::u32(qsizetype offset) const
 QByteArray ByteView::cString(qsizetype offset, qsizetype limit, const QString& what) const
 {
     limit = std::min(limit, size());
-    for (qsizetype end = offset; end < limit; ++end) {
-        if (at(end)[0] == 0)
-            return QByteArray(reinterpret_cast<const char*>(at(offset)), end - offset);
+    if (offset >= 0 && offset < limit) {
+        const auto* text = reinterpret_cast<const char*>(at(offset, limit - offset));
+        if (const void* end = std::memchr(text, 0, std::size_t(limit - offset)))
+            return QByteArray(text, static_cast<const char*>(end) - text);
     }
     fail(what + u" runs past the end of the header"_s);
 }

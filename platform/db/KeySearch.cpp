@@ -12,33 +12,6 @@ namespace {
 // A block found by a lookup may hold only records below the key when the
 // key begins in the block after it; more than this says the lookup was wrong.
 constexpr int blocksBelowAllowed = 2;
-// Passes release what they have read in runs of about this size.
-constexpr qsizetype releaseRun = 4 << 20;
-
-// Releases the blocks a walk along the chain has read, in runs of blocks
-// that follow each other in the file, as they usually do.
-class ReleaseBehind {
-public:
-    ReleaseBehind(const ByteView& file, int blockSize) : m_file(file), m_blockSize(blockSize) {}
-    ~ReleaseBehind() { m_file.release(m_start, m_end - m_start); }
-    ReleaseBehind(const ReleaseBehind&) = delete;
-    ReleaseBehind& operator=(const ReleaseBehind&) = delete;
-
-    void read(const DataBlock& block)
-    {
-        if (block.offset != m_end || m_end - m_start >= releaseRun) {
-            m_file.release(m_start, m_end - m_start);
-            m_start = block.offset;
-        }
-        m_end = block.offset + m_blockSize;
-    }
-
-private:
-    const ByteView& m_file;
-    int m_blockSize;
-    qsizetype m_start = 0;
-    qsizetype m_end = 0;
-};
 
 class Search {
 public:
@@ -51,7 +24,10 @@ public:
     std::vector<qsizetype> keyPass() const;
 
 private:
-    int compareRecord(qsizetype offset) const { return compareToKey(m_header.fields, m_file.at(offset), m_key); }
+    int compareRecord(qsizetype offset) const
+    {
+        return compareToKey(m_header.fields, m_file.at(offset, m_header.recordSize), m_key);
+    }
     int compareFirst(const DataBlock& block) const { return compareRecord(block.recordOffset(0, m_header.recordSize)); }
     bool precededByLower(const DataBlock& block) const;
 
@@ -140,10 +116,8 @@ int Search::bisectChainOrder() const
     std::vector<DataBlock> blocks;
     {
         ChainWalk walk(m_file, m_header);
-        ReleaseBehind release(m_file, m_header.blockSize);
         DataBlock block;
         while (walk.next(block)) {
-            release.read(block);
             if (block.count > 0)
                 blocks.push_back(block);
         }
@@ -153,19 +127,21 @@ int Search::bisectChainOrder() const
     return below == blocks.begin() ? m_header.firstBlock : std::prev(below)->number;
 }
 
+// Reads each block once and compares only the key fields of its records.
 std::vector<qsizetype> Search::keyPass() const
 {
+    const int size = m_header.recordSize;
+    const KeyMatcher matcher(m_header.fields, m_key);
     std::vector<qsizetype> found;
     ChainWalk walk(m_file, m_header);
-    ReleaseBehind release(m_file, m_header.blockSize);
     DataBlock block;
     while (walk.next(block)) {
-        release.read(block);
+        const qsizetype first = block.recordOffset(0, size);
+        const unsigned char* records = m_file.at(first, qsizetype(block.count) * size);
         for (int i = 0; i < block.count; ++i) {
-            const qsizetype offset = block.recordOffset(i, m_header.recordSize);
-            if (compareRecord(offset) != 0)
+            if (!matcher.matches(records + qsizetype(i) * size))
                 continue;
-            found.push_back(offset);
+            found.push_back(first + qsizetype(i) * size);
             if (m_firstOnly)
                 return found;
         }

@@ -15,6 +15,20 @@ int compareToKey(const std::vector<FieldInfo>& fields, const unsigned char* reco
     return 0;
 }
 
+KeyMatcher::KeyMatcher(const std::vector<FieldInfo>& fields, const KeyValues& key)
+{
+    for (std::size_t i = 0; i < key.columns.size(); ++i) {
+        const FieldInfo& field = fields[key.columns[i]];
+        const auto* bytes = reinterpret_cast<const unsigned char*>(key.values[i].constData());
+        std::size_t length = std::size_t(field.size);
+        if (field.kind == FieldKind::Alpha) {
+            if (const void* end = std::memchr(bytes, 0, length))
+                length = std::size_t(static_cast<const unsigned char*>(end) - bytes) + 1;
+        }
+        m_parts.push_back({field.offset, length, bytes});
+    }
+}
+
 bool isPrimaryKeyPrefix(const TableHeader& header, const std::vector<int>& columns)
 {
     if (!header.keyed || columns.empty() || int(columns.size()) > header.keyFieldCount)

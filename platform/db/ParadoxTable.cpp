@@ -16,11 +16,11 @@ namespace rl::platform::paradox {
 
 std::shared_ptr<const ParadoxTable> ParadoxTable::open(const QString& path, int codePageOverride)
 {
-    ByteView tableFile(MappedFile::open(path), path);
+    ByteView tableFile(ReadOnlyFile::open(path, path), path);
     const QString blobPath = blobFilePath(path);
     std::optional<ByteView> blobFile;
     if (!blobPath.isEmpty())
-        blobFile.emplace(MappedFile::open(blobPath), blobFileName(path));
+        blobFile.emplace(ReadOnlyFile::open(blobPath, blobFileName(path)), blobFileName(path));
     std::shared_ptr<ParadoxTable> table(new ParadoxTable(std::move(tableFile), std::move(blobFile), codePageOverride));
     table->m_index = PrimaryIndex::open(path, table->m_header);
     return table;
@@ -38,6 +38,7 @@ ParadoxTable::ParadoxTable(ByteView tableFile, std::optional<ByteView> blobFile,
     : m_file(std::move(tableFile))
 {
     m_header = readTableHeader(m_file, codePageOverride);
+    m_file.alignWindows(m_header.headerSize, m_header.blockSize);
     const bool hasBlobs = std::any_of(m_header.fields.begin(), m_header.fields.end(),
                                       [](const FieldInfo& f) { return isBlob(f.kind); });
     if (hasBlobs && !blobFile)

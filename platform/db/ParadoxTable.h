@@ -20,8 +20,8 @@ namespace rl::platform::paradox {
 // in the file; values are decoded on request. Nothing is ever written back.
 class ParadoxTable {
 public:
-    // Maps the .DB file at path and, when the table has blob fields, the .MB
-    // file beside it; reads the .PX beside a keyed table when there is one.
+    // Opens the .DB file at path and, when the table has blob fields, the .MB
+    // file beside it, reading their headers; reads the .PX beside a keyed table when there is one.
     // codePageOverride, when non-zero, replaces the code page the header
     // names. Raises ParadoxError when a file is missing, the header damaged,
     // the table encrypted or not a table.
@@ -38,8 +38,9 @@ public:
     // The field of that name, compared without regard to case; -1 when none.
     int fieldIndex(const QString& name) const;
 
-    // The record at a file offset that a chain walk or a search gave.
-    const unsigned char* recordAt(qsizetype offset) const { return m_file.at(offset); }
+    // The record at a file offset that a chain walk or a search gave. The
+    // bytes of the last two records asked for stay valid together.
+    const unsigned char* recordAt(qsizetype offset) const { return m_file.at(offset, m_header.recordSize); }
     // The value of one field of one record, decoded as decodeFixedField says;
     // memo and formatted memo give their text (QString), binary and OLE their
     // bytes, graphic its picture (QByteArray). Null is a null QVariant.
@@ -54,7 +55,7 @@ public:
     // chain (raising ParadoxError for a damaged one); meant for reading a
     // table through, not for looking up.
     int recordCount() const { return static_cast<int>(recordOffsets().size()); }
-    const unsigned char* record(int index) const { return m_file.at(recordOffsets()[index]); }
+    qsizetype recordOffset(int index) const { return recordOffsets()[index]; }
     QVariant value(int record, int field) const { return valueAt(recordOffsets()[record], field); }
 
 private:

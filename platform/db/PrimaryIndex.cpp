@@ -32,7 +32,7 @@ std::optional<PrimaryIndex> PrimaryIndex::open(const QString& tablePath, const T
     if (path.isEmpty())
         return std::nullopt;
     try {
-        return PrimaryIndex(ByteView(MappedFile::open(path), path), table);
+        return PrimaryIndex(ByteView(ReadOnlyFile::open(path, path), path), table);
     } catch (const ParadoxError&) {
         return std::nullopt;  // a table reads without its index
     }
@@ -77,19 +77,20 @@ int PrimaryIndex::childOf(qsizetype block, const KeyValues& key) const
     if (block < 1 || block > m_blocks)
         m_file.fail(u"the index tree points to block %1 of %2: the index is damaged"_s.arg(block).arg(m_blocks));
     const qsizetype offset = m_headerSize + (block - 1) * m_blockSize;
-    m_file.require(offset, 6, u"Index block %1"_s.arg(block));
+    m_file.require(offset, 6, [&] { return u"Index block %1"_s.arg(block); });
     const int addDataSize = m_file.i16(offset + 4);
     const int count = addDataSize < 0 ? 0 : addDataSize / m_entrySize + 1;
     if (count == 0 || 6 + qsizetype(count) * m_entrySize > m_blockSize)
         m_file.fail(u"index block %1 holds no entries: the index is damaged"_s.arg(block));
-    m_file.require(offset + 6, qsizetype(count) * m_entrySize, u"The entries of index block %1"_s.arg(block));
+    m_file.require(offset + 6, qsizetype(count) * m_entrySize,
+                   [&] { return u"The entries of index block %1"_s.arg(block); });
     int chosen = 0;
     for (int i = 1; i < count; ++i) {
-        if (compareToKey(m_keyFields, m_file.at(offset + 6 + qsizetype(i) * m_entrySize), key) >= 0)
+        if (compareToKey(m_keyFields, m_file.at(offset + 6 + qsizetype(i) * m_entrySize, m_keySize), key) >= 0)
             break;
         chosen = i;
     }
-    return sortableShort(m_file.at(offset + 6 + qsizetype(chosen) * m_entrySize + m_keySize));
+    return sortableShort(m_file.at(offset + 6 + qsizetype(chosen) * m_entrySize + m_keySize, 2));
 }
 
 }  // namespace rl::platform::paradox

@@ -71,8 +71,8 @@ std::vector<FieldInfo> readDescriptors(const ByteView& file, HeaderCursor& curso
     const qsizetype start = cursor.take(2 * qsizetype(count), u"The field list"_s);
     int offset = 0;
     for (int i = 0; i < count; ++i) {
-        const int code = file.at(start + 2 * i)[0];
-        const int sizeByte = file.at(start + 2 * i + 1)[0];
+        const int code = file.at(start + 2 * i, 1)[0];
+        const int sizeByte = file.at(start + 2 * i + 1, 1)[0];
         const auto kind = fieldKindFromCode(code);
         if (!kind)
             file.fail(u"field %1 has an unknown type 0x%2"_s.arg(i + 1).arg(code, 2, 16, QChar(u'0')));

@@ -80,7 +80,7 @@ TEST(CodePages, EverySingleBytePageFollowsThePublishedMapping)
             const char c = static_cast<char>(byte);
             const QString expected = QString::fromUcs4(&*standard, 1);
             if (page->decode(&c, 1) != expected || page->encode(expected) != QByteArray(1, c))
-                differences.append(u"0x%1 -> U+%2"_s.arg(byte, 2, 16, QLatin1Char('0')).arg(uint(*standard), 4, 16, QLatin1Char('0')));
+                differences.append(u"0x%1 -> U+%2"_s.arg(byte, 2, 16, QChar(u'0')).arg(uint(*standard), 4, 16, QChar(u'0')));
         }
         EXPECT_GE(defined, 200) << "glibc knows the page";
         EXPECT_TRUE(differences.isEmpty()) << differences.join(u", "_s).toStdString();

@@ -58,27 +58,14 @@ WriterOptions keyedOn(int fields, bool reversed = false, bool index = true)
     return options;
 }
 
-KeyValues orderKey(const ParadoxTable& table, const QString& code)
-{
-    return {{0}, {*rl::platform::rawKey(table.fields()[0], code, table.codePage())}};
-}
-
 // The records of an order by reading the table through, in record order.
-std::vector<const unsigned char*> readThrough(const ParadoxTable& table, const QString& code)
+std::vector<qsizetype> readThrough(const ParadoxTable& table, const QString& code)
 {
-    std::vector<const unsigned char*> records;
+    std::vector<qsizetype> records;
     for (int r = 0; r < table.recordCount(); ++r) {
         if (table.value(r, 0).toString() == code)
-            records.push_back(table.record(r));
+            records.push_back(table.recordOffset(r));
     }
-    return records;
-}
-
-std::vector<const unsigned char*> recordsOf(const ParadoxTable& table, const Matches& matches)
-{
-    std::vector<const unsigned char*> records;
-    for (const qsizetype offset : matches.records)
-        records.push_back(table.recordAt(offset));
     return records;
 }
 
@@ -91,10 +78,10 @@ std::set<SearchRoute> lookUpEveryOrder(const ParadoxTable& table)
     for (int n = 0; n <= lastOrder + 2; ++n) {
         SCOPED_TRACE(orderCode(n).toStdString());
         const auto expected = readThrough(table, orderCode(n));
-        const Matches all = table.find(orderKey(table, orderCode(n)));
-        EXPECT_EQ(recordsOf(table, all), expected);
-        const Matches first = table.find(orderKey(table, orderCode(n)), true);
-        EXPECT_EQ(recordsOf(table, first), expected.empty() ? expected : decltype(expected){expected.front()});
+        const Matches all = table.find(rl::test::firstFieldKey(table, orderCode(n)));
+        EXPECT_EQ(all.records, expected);
+        const Matches first = table.find(rl::test::firstFieldKey(table, orderCode(n)), true);
+        EXPECT_EQ(first.records, expected.empty() ? expected : decltype(expected){expected.front()});
         routes.insert(all.route);
     }
     return routes;
@@ -143,6 +130,49 @@ TEST(KeySearch, EveryWayFindsTheRecordsAReadThroughFinds)
         EXPECT_TRUE(routes.count(c.route)) << int(*routes.begin());
         // Only a layout the guess cannot serve goes on to the walk along the chain.
         EXPECT_FALSE(routes.count(SearchRoute::KeyPass) && c.route != SearchRoute::KeyPass);
+    }
+}
+
+// The pass over an unkeyed table matches whole values: a value that another
+// begins with is not the other, bytes after an alpha value's NUL do not
+// count, an empty key finds the null values, and every field of a longer
+// key must match.
+TEST(KeySearch, KeyPassMatchesWholeValuesOnly)
+{
+    ParadoxWriter writer({{u"NAME"_s, FieldKind::Alpha, 5}, {u"N"_s, FieldKind::Long, 0}}, WriterOptions());
+    const std::vector<std::pair<QVariant, int>> rows{
+        {u"AB"_s, 1}, {u"A"_s, 1}, {u"ABC"_s, 2}, {QVariant(), 1}, {u"AB"_s, 2}, {u"B"_s, 1}};
+    for (const auto& [name, n] : rows)
+        writer.addRecord({name, n});
+    QByteArray bytes = writer.tableBytes(u"T.DB"_s);
+    const ParadoxTable clean(bytes, std::nullopt, u"T.DB"_s);
+    bytes[clean.recordOffset(1) + 2] = 'Z';  // "A", NUL, then a stray byte
+    const ParadoxTable table(bytes, std::nullopt, u"T.DB"_s);
+
+    const auto stored = [&](int column, const QVariant& value) {
+        return *rl::platform::rawKey(table.fields()[column], value, table.codePage());
+    };
+    const struct {
+        const char* sought;
+        KeyValues key;
+        std::vector<int> rows;
+    } cases[] = {
+        {"A", {{0}, {stored(0, u"A"_s)}}, {1}},
+        {"AB", {{0}, {stored(0, u"AB"_s)}}, {0, 4}},
+        {"ABC", {{0}, {stored(0, u"ABC"_s)}}, {2}},
+        {"ABCDE, longer than any", {{0}, {stored(0, u"ABCDE"_s)}}, {}},
+        {"null", {{0}, {stored(0, QVariant())}}, {3}},
+        {"AB and 2", {{0, 1}, {stored(0, u"AB"_s), stored(1, 2)}}, {4}},
+        {"1 alone", {{1}, {stored(1, 1)}}, {0, 1, 3, 5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sought);
+        std::vector<qsizetype> expected;
+        for (const int row : c.rows)
+            expected.push_back(table.recordOffset(row));
+        const Matches found = table.find(c.key);
+        EXPECT_EQ(found.route, SearchRoute::KeyPass);
+        EXPECT_EQ(found.records, expected);
     }
 }
 
@@ -229,10 +259,8 @@ TEST(KeySearch, MasterRangeComesInTheRequestedOrderWhateverTheLayout)
             SCOPED_TRACE(orderCode(n).toStdString());
             ASSERT_TRUE(master->locate(u"CODIGO"_s, orderCode(n)));
             std::vector<std::pair<double, QString>> expected;
-            for (const unsigned char* record : readThrough(*table, orderCode(n))) {
-                const qsizetype offset = record - table->bytes().at(0);
+            for (const qsizetype offset : readThrough(*table, orderCode(n)))
                 expected.emplace_back(table->valueAt(offset, 2).toDouble(), table->valueAt(offset, 1).toString());
-            }
             std::stable_sort(expected.begin(), expected.end());
             std::vector<std::pair<double, QString>> shown;
             for (items->first(); !items->eof(); items->next())
@@ -275,15 +303,17 @@ TEST(KeySearch, SampleTablesFindThroughTheirIndexes)
         if (count > 0)
             rows.push_back(count - 1);  // the last key of the table
         for (const int r : rows) {
-            const auto* bytes = table->record(r) + key.offset;
+            const auto* bytes = table->recordAt(table->recordOffset(r)) + key.offset;
             const KeyValues value{{0}, {QByteArray(reinterpret_cast<const char*>(bytes), key.size)}};
-            std::vector<const unsigned char*> expected;
+            const auto* sought = reinterpret_cast<const unsigned char*>(value.values[0].constData());
+            std::vector<qsizetype> expected;
             for (int other = 0; other < count; ++other) {
-                if (rl::platform::compareRaw(key, table->record(other) + key.offset, bytes) == 0)
-                    expected.push_back(table->record(other));
+                const qsizetype offset = table->recordOffset(other);
+                if (rl::platform::compareRaw(key, table->recordAt(offset) + key.offset, sought) == 0)
+                    expected.push_back(offset);
             }
             const Matches found = table->find(value);
-            EXPECT_EQ(recordsOf(*table, found), expected) << r;
+            EXPECT_EQ(found.records, expected) << r;
             EXPECT_EQ(found.route, SearchRoute::PrimaryIndex) << r;
             ++indexed;
         }
@@ -322,8 +352,8 @@ TEST(KeySearch, TableAppendedToWhileOpenIsReadWithTheBlocksItHadAtOpen)
         ++walked;
     EXPECT_EQ(walked, 62);
     EXPECT_EQ(table->recordCount(), 62);
-    EXPECT_EQ(table->find(orderKey(*table, orderCode(12))).records.size(), 2u);  // 60 and 61
-    EXPECT_TRUE(table->find(orderKey(*table, orderCode(13))).records.empty());  // only in the new block
+    EXPECT_EQ(table->find(rl::test::firstFieldKey(*table, orderCode(12))).records.size(), 2u);  // 60 and 61
+    EXPECT_TRUE(table->find(rl::test::firstFieldKey(*table, orderCode(13))).records.empty());  // only in the new block
     EXPECT_TRUE(items->locate(u"PEDIDO"_s, orderCode(12)));
     EXPECT_FALSE(items->locate(u"PEDIDO"_s, orderCode(14)));
 }

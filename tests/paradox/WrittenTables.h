@@ -13,6 +13,9 @@ namespace rl::test {
 std::shared_ptr<const platform::paradox::ParadoxTable> readBack(const paradox_writer::ParadoxWriter& writer,
                                                                  int codePageOverride = 0);
 
+// A key on the table's first field, in its stored form.
+platform::paradox::KeyValues firstFieldKey(const platform::paradox::ParadoxTable& table, const QVariant& value);
+
 // A temporary folder of tables written by the writer.
 class TableFolder {
 public:
