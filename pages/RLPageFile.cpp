@@ -1,6 +1,7 @@
 #include "pages/RLPageFile.h"
 
 #include "common/RLError.h"
+#include "common/RLFileErrors.h"
 #include "common/RLTempFiles.h"
 #include "pages/RLByteStream.h"
 
@@ -17,7 +18,7 @@ TRLPageFile::~TRLPageFile()
 
 void TRLPageFile::throwFileError() const
 {
-    throw RLError(m_file.fileName() + QStringLiteral(": ") + m_file.errorString());
+    throw RLError(m_file.fileName() + QStringLiteral(": ") + writeErrorText(m_file));
 }
 
 void TRLPageFile::ensureOpen()
