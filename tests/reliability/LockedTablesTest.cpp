@@ -51,6 +51,7 @@ TEST(LockedTables, TablesHeldForWritingByAnotherProgramStillOpenForReading)
     ASSERT_TRUE(holder.waitForReadyRead(30000)) << holder.readAllStandardError().toStdString();
     ASSERT_EQ(holder.readLine().trimmed(), "held");
     const FolderState before = folderState(shop.path());
+    ASSERT_GE(before.size(), 8u);
 
     ProgramSandbox sandbox;
     QTemporaryDir out;
