@@ -25,8 +25,7 @@ void TRLPageFile::ensureOpen()
 {
     if (m_file.isOpen())
         return;
-    m_file.setFileName(newTempFileName());
-    registerTempFile(m_file.fileName());
+    m_file.setFileName(takeTempFile());
     // Unbuffered: each record goes out in one write, so the file always holds
     // every page written.
     if (!m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
