@@ -48,9 +48,9 @@ void prepareSilently(TRLReport& report)
     if (!report.Prepare()) {
         if (message.text().isEmpty())
             throw RLError(u"The note was not prepared"_s);
-        // The message box breaks its line with a carriage return, which on a
-        // terminal would write the error over the report's name.
-        throw RLError(QString(message.text()).replace(u'\r', u'\n'));
+        // One line: the message box breaks it with a carriage return, which
+        // on a terminal would write the error over the report's name.
+        throw RLError(QString(message.text()).replace(u'\r', u": "_s));
     }
 }
 

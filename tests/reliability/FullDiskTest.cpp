@@ -124,6 +124,7 @@ TEST(FullDisk, APagesFileThatDoesNotFitIsAPreparationError)
     const ProgramOutcome outcome =
         sandbox.run(exportProgram(), {u"--data"_s, demoDatabase(), u"1000"_s, out.filePath(u"n.pdf"_s)});
     EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err.count(u'\n'), 1) << outcome.err.toStdString();
     EXPECT_TRUE(outcome.err.startsWith(u"RLReport1: "_s)) << outcome.err.toStdString();
     EXPECT_TRUE(outcome.err.contains(disk.filePath(u"~fr"_s))) << outcome.err.toStdString();
     EXPECT_TRUE(outcome.err.contains(u"No space left on device"_s)) << outcome.err.toStdString();
