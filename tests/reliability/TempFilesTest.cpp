@@ -8,7 +8,6 @@
 #include "output/RLPDFFilter.h"
 #include "output/RLXLSFilter.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
