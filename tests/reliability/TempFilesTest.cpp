@@ -84,12 +84,14 @@ protected:
 
     std::unique_ptr<app::TForm1> formFor(const QString& order)
     {
-        auto form = std::make_unique<app::TForm1>(demoDatabase(), app::StartUpActions{});
+        auto form = std::make_unique<app::TForm1>(shop, app::StartUpActions{});
         EXPECT_TRUE(form->LocateOrder(order));
         return form;
     }
 
-    QTemporaryDir out;  // made before TMPDIR changes
+    // Made before TMPDIR changes.
+    const QString shop = demoDatabase();
+    QTemporaryDir out;
     QTemporaryDir temp;
     EnvironmentScope tmpdir{"TMPDIR", QFile::encodeName(temp.path())};
 };
