@@ -7,6 +7,7 @@
 #include "engine/RLReportHooks.h"
 #include "output/RLPDFFilter.h"
 #include "output/RLPrinters.h"
+#include "output/RLSaveCommand.h"
 #include "output/RLSpoolFilter.h"
 #include "output/RLXLSFilter.h"
 
@@ -44,8 +45,13 @@ void prepareSilently(TRLReport& report)
 {
     report.SetShowProgress(false);
     PreparationMessage message;
-    if (!report.Prepare())
-        throw RLError(message.text().isEmpty() ? u"The note was not prepared"_s : message.text());
+    if (!report.Prepare()) {
+        if (message.text().isEmpty())
+            throw RLError(u"The note was not prepared"_s);
+        // One line: the message box breaks it with a carriage return, which
+        // on a terminal would write the error over the report's name.
+        throw RLError(QString(message.text()).replace(u'\r', u": "_s));
+    }
 }
 
 void usePrinter(TRLPrinterWrapper& printer, const QString& name)
@@ -80,7 +86,7 @@ ExportResult writeNote(TForm1& form, ExportFormat format, const QString& output)
 {
     TRLGraphicStorage& pages = *form.RLReport1->Pages();
     switch (format) {
-    case ExportFormat::ReportFile: saveReportFile(pages, output); break;
+    case ExportFormat::ReportFile: SaveReportFile(pages, output); break;
     case ExportFormat::PngPages: savePngPages(pages, output); break;
     case ExportFormat::Pdf: return writePdf(*form.RLPDFFilter1, pages, output);
     case ExportFormat::Workbook: runSaveFilter(*form.RLXLSFilter1, pages, output); break;

@@ -2,10 +2,12 @@
 
 #include "common/RLConsts.h"
 #include "common/RLError.h"
+#include "common/RLFileErrors.h"
 #include "pages/RLGraphicStorage.h"
 #include "pages/RLMetaVCL.h"
 #include "platform/RLCanvas.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -27,14 +29,14 @@ std::unique_ptr<QSaveFile> openOutput(const QString& fileName)
 {
     auto file = std::make_unique<QSaveFile>(fileName);
     if (!file->open(QIODevice::WriteOnly))
-        throw RLError(u"Cannot write %1: %2"_s.arg(fileName, file->errorString()));
+        throw RLError(u"Cannot write %1: %2"_s.arg(fileName, writeErrorText(*file)));
     return file;
 }
 
 void commit(QSaveFile& file)
 {
     if (!file.commit())
-        throw RLError(u"Cannot write %1: %2"_s.arg(file.fileName(), file.errorString()));
+        throw RLError(u"Cannot write %1: %2"_s.arg(file.fileName(), writeErrorText(file)));
 }
 
 QImage pageImage(TRLGraphicSurface& page)
@@ -51,14 +53,19 @@ QImage pageImage(TRLGraphicSurface& page)
     return image;
 }
 
-}  // namespace
-
-void saveReportFile(TRLGraphicStorage& pages, const QString& output)
+// Encoded in memory: the encoder's own complaints about a full disk would
+// only repeat the error raised for the file.
+QByteArray pngImage(TRLGraphicSurface& page)
 {
-    const std::unique_ptr<QSaveFile> file = openOutput(output);
-    pages.SaveToStream(*file);
-    commit(*file);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!pageImage(page).save(&buffer, "PNG"))
+        throw RLError(u"A page of %1 x %2 pixels cannot be encoded"_s.arg(page.width()).arg(page.height()));
+    return png;
 }
+
+}  // namespace
 
 void savePngPages(TRLGraphicStorage& pages, const QString& output)
 {
@@ -69,8 +76,10 @@ void savePngPages(TRLGraphicStorage& pages, const QString& output)
         if (!page)
             throw RLError(u"Page %1 of the note cannot be read"_s.arg(i + 1));
         files.push_back(openOutput(pngPageName(output, i + 1)));
-        if (!pageImage(*page).save(files.back().get(), "PNG"))
-            throw RLError(u"Cannot write %1: %2"_s.arg(files.back()->fileName(), files.back()->errorString()));
+        QSaveFile& file = *files.back();
+        const QByteArray png = pngImage(*page);
+        if (file.write(png) != png.size())
+            throw RLError(u"Cannot write %1: %2"_s.arg(file.fileName(), writeErrorText(file)));
     }
     for (const auto& file : files)
         commit(*file);

@@ -41,6 +41,15 @@ std::array<Slot, slotCount> registrySlots;
 std::mutex registryMutex;
 std::once_flag cleanupInstalled;
 
+// While takeTempFile creates and registers a file, a terminating signal is
+// left to it: the handler, in whatever thread it runs, swaps Registering for
+// the signal's number (as a negative value), and takeTempFile ends the process
+// once the file is registered. One registration at a time.
+constexpr int kIdle = 0;
+constexpr int kRegistering = 1;
+std::atomic<int> registration{kIdle};
+std::mutex registrationMutex;
+
 bool claim(Slot& slot)
 {
     int expected = Ready;
@@ -61,6 +70,11 @@ void deleteRegisteredFiles()
 void onTerminatingSignal(int signalNumber)
 {
     const int savedErrno = errno;
+    int expected = kRegistering;
+    if (registration.compare_exchange_strong(expected, -signalNumber)) {
+        errno = savedErrno;
+        return;
+    }
     deleteRegisteredFiles();
     errno = savedErrno;
     // SA_RESETHAND restored the default action: the process now ends as the
@@ -109,6 +123,17 @@ Slot& takeFreeSlot()
     throw RLError(u"Too many temporary files are in use (%1)"_s.arg(slotCount));
 }
 
+// Ends the process with the files deleted, as the signal's handler would
+// have, when a signal came in while the last file was being registered.
+void endIfSignalled()
+{
+    const int state = registration.exchange(kIdle);
+    if (state >= 0)
+        return;
+    deleteRegisteredFiles();
+    ::raise(-state);
+}
+
 }  // namespace
 
 void registerTempFile(const QString& fileName)
@@ -121,6 +146,26 @@ void registerTempFile(const QString& fileName)
     Slot& slot = takeFreeSlot();
     std::memcpy(slot.path.data(), path.constData(), static_cast<std::size_t>(path.size()) + 1);
     slot.state.store(Ready);
+}
+
+QString takeTempFile()
+{
+    // The handlers first, so that a signal during the registration finds them.
+    std::call_once(cleanupInstalled, installCleanup);
+    const std::lock_guard lock(registrationMutex);
+    registration.store(kRegistering);
+    QString fileName;
+    try {
+        fileName = newTempFileName();
+        registerTempFile(fileName);
+    } catch (const RLError&) {
+        if (!fileName.isEmpty())
+            QFile::remove(fileName);
+        endIfSignalled();
+        throw;
+    }
+    endIfSignalled();
+    return fileName;
 }
 
 void unregisterTempFile(const QString& fileName)

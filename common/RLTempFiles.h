@@ -24,4 +24,9 @@ QString newTempFileName();
 void registerTempFile(const QString& fileName);
 void unregisterTempFile(const QString& fileName);
 
+// newTempFileName() registered at once: a SIGINT or SIGTERM that comes in
+// between ends the process only once the new file is registered, so that it
+// is deleted too.
+QString takeTempFile();
+
 }  // namespace rl

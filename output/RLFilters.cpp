@@ -2,6 +2,7 @@
 
 #include "common/RLConsts.h"
 #include "common/RLError.h"
+#include "common/RLFileErrors.h"
 #include "common/RLTextUtils.h"
 #include "pages/RLGraphicStorage.h"
 
@@ -91,7 +92,7 @@ void TRLCustomSaveFilter::CommitOutputFile()
     // QSaveFile keeps the first write error; commit then drops the file.
     if (!output->commit())
         throw RLError(msg().MsgFileNotWritten + u" \""_s + m_fileName + u"\": "_s
-                      + output->errorString());
+                      + writeErrorText(*output));
 }
 
 void TRLCustomSaveFilter::AbandonDocument()

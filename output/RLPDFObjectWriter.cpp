@@ -2,6 +2,7 @@
 
 #include "common/RLConsts.h"
 #include "common/RLError.h"
+#include "common/RLFileErrors.h"
 #include "output/RLPDFNumbers.h"
 
 #include <QIODevice>
@@ -54,7 +55,7 @@ void ObjectWriter::flush()
         return;
     if (m_device.write(m_buffer.data(), m_buffer.size()) != m_buffer.size())
         throw RLError(msg().MsgFileNotWritten + u" \""_s + m_fileName + u"\": "_s
-                      + m_device.errorString());
+                      + writeErrorText(m_device));
     m_flushed += m_buffer.size();
     m_buffer.clear();
 }

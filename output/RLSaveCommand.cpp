@@ -6,6 +6,7 @@
 
 #include "common/RLConsts.h"
 #include "common/RLError.h"
+#include "common/RLFileErrors.h"
 
 #include <QApplication>
 #include <QSaveFile>
@@ -14,23 +15,20 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace rl {
 
-namespace {
-
-// All or nothing: a failed save leaves no file and an earlier one intact.
-void saveReportFile(TRLGraphicStorage& store, const QString& fileName)
+void SaveReportFile(TRLGraphicStorage& store, const QString& fileName)
 {
     QSaveFile file(fileName);
-    const auto fail = [&] {
-        throw RLError(msg().MsgFileNotWritten + u" \""_s + fileName + u"\": "_s + file.errorString());
-    };
+    const QString notWritten = msg().MsgFileNotWritten + u" \""_s + fileName + u"\": "_s;
     if (!file.open(QIODevice::WriteOnly))
-        fail();
-    store.SaveToStream(file);
+        throw RLError(notWritten + writeErrorText(file));
+    try {
+        store.SaveToStream(file);
+    } catch (const RLError& error) {
+        throw RLError(notWritten + error.message());
+    }
     if (!file.commit())
-        fail();
+        throw RLError(notWritten + writeErrorText(file));
 }
-
-}  // namespace
 
 bool SaveFromPreview(TRLGraphicStorage& store, const QString& proposedFileName)
 {
@@ -50,7 +48,7 @@ bool SaveFromPreview(TRLGraphicStorage& store, const QString& proposedFileName)
         filter->setFileName(params.FileName());
         filter->RunOverPages(store, params.FromPage(), params.ToPage(), params.SaveInBackground());
     } else {
-        saveReportFile(store, params.FileName());
+        SaveReportFile(store, params.FileName());
     }
     return true;
 }

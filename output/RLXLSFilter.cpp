@@ -1,6 +1,7 @@
 #include "output/RLXLSFilter.h"
 
 #include "common/RLConsts.h"
+#include "common/RLError.h"
 #include "output/xls/RLXLSFile.h"
 #include "output/xls/RLXLSSheetBuilder.h"
 
@@ -40,7 +41,11 @@ void TRLXLSFilter::RenderPage(TRLGraphicSurface& surface)
 void TRLXLSFilter::FinishDocument()
 {
     QIODevice* output = std::exchange(m_output, nullptr);
-    WriteWorkbook(m_workbook, *output);
+    try {
+        WriteWorkbook(m_workbook, *output);
+    } catch (const RLError& error) {
+        throw RLError(msg().MsgFileNotWritten + u" \""_s + FileName() + u"\": "_s + error.message());
+    }
     CommitOutputFile();
 }
 

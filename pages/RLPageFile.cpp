@@ -1,6 +1,7 @@
 #include "pages/RLPageFile.h"
 
 #include "common/RLError.h"
+#include "common/RLFileErrors.h"
 #include "common/RLTempFiles.h"
 #include "pages/RLByteStream.h"
 
@@ -17,15 +18,14 @@ TRLPageFile::~TRLPageFile()
 
 void TRLPageFile::throwFileError() const
 {
-    throw RLError(m_file.fileName() + QStringLiteral(": ") + m_file.errorString());
+    throw RLError(m_file.fileName() + QStringLiteral(": ") + writeErrorText(m_file));
 }
 
 void TRLPageFile::ensureOpen()
 {
     if (m_file.isOpen())
         return;
-    m_file.setFileName(newTempFileName());
-    registerTempFile(m_file.fileName());
+    m_file.setFileName(takeTempFile());
     // Unbuffered: each record goes out in one write, so the file always holds
     // every page written.
     if (!m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))

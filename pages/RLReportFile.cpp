@@ -2,6 +2,7 @@
 #include "pages/RLGraphicStorage.h"
 
 #include "common/RLError.h"
+#include "common/RLFileErrors.h"
 #include "common/RLWin1252.h"
 #include "pages/RLByteStream.h"
 
@@ -18,7 +19,7 @@ constexpr qsizetype kSignatureSize = sizeof(kSignature) - 1;
 void writeAll(QIODevice& stream, const QByteArray& bytes)
 {
     if (stream.write(bytes) != bytes.size())
-        throw RLError(stream.errorString());
+        throw RLError(writeErrorText(stream));
 }
 
 }  // namespace
@@ -56,10 +57,10 @@ void TRLGraphicStorage::SaveToFile(const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw RLError(fileName + QStringLiteral(": ") + file.errorString());
+        throw RLError(fileName + QStringLiteral(": ") + writeErrorText(file));
     SaveToStream(file);
     if (!file.flush())
-        throw RLError(fileName + QStringLiteral(": ") + file.errorString());
+        throw RLError(fileName + QStringLiteral(": ") + writeErrorText(file));
 }
 
 }  // namespace rl

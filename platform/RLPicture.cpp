@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
+#include <QtEndian>
 
 namespace rl::platform {
 
@@ -37,6 +38,17 @@ std::optional<QImage> readImage(const QByteArray& bytes, const char* format)
     if (image.isNull())
         return std::nullopt;
     return image;
+}
+
+// Where a bitmap file says its pixels begin lies inside the file. Qt's reader
+// complains on the console when it does not; such a file is damaged and
+// would decode to nothing anyway.
+bool pixelsInside(const QByteArray& bitmapFile)
+{
+    constexpr qsizetype kPixelOffsetField = 10;
+    if (bitmapFile.size() < kPixelOffsetField + 4)
+        return false;
+    return qFromLittleEndian<quint32>(bitmapFile.constData() + kPixelOffsetField) < quint64(bitmapFile.size());
 }
 
 // A picture with transparency (other than an icon) is kept as it would look
@@ -78,6 +90,13 @@ QByteArray encodePicture(const std::optional<Picture>& picture)
     return last.bytes;
 }
 
+QImage readPictureFile(const QByteArray& file)
+{
+    if (file.startsWith("BM") && !pixelsInside(file))
+        return {};
+    return QImage::fromData(file);
+}
+
 std::optional<Picture> decodePicture(const QByteArray& data)
 {
     const QByteArray tag = data.left(kTagLength);
@@ -93,6 +112,8 @@ std::optional<Picture> decodePicture(const QByteArray& data)
     } else {
         return std::nullopt;
     }
+    if (kind == Picture::Kind::Bitmap && !pixelsInside(file))
+        return std::nullopt;
     std::optional<QImage> image = readImage(file, format);
     if (!image)
         return std::nullopt;

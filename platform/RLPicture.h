@@ -23,4 +23,8 @@ QByteArray encodePicture(const std::optional<Picture>& picture);
 // a file that cannot be read all give no picture.
 std::optional<Picture> decodePicture(const QByteArray& data);
 
+// The picture in a file's bytes as a graphic field stores them (a Windows
+// bitmap in the shop's tables), or a null image when they cannot be read.
+QImage readPictureFile(const QByteArray& file);
+
 }  // namespace rl::platform

@@ -1,6 +1,7 @@
 #include "output/xls/RLCompoundFile.h"
 
 #include "common/RLError.h"
+#include "common/RLFileErrors.h"
 
 #include <QByteArray>
 #include <QIODevice>
@@ -56,7 +57,7 @@ std::uint32_t sectorNumber(qint64 sector)
 void writeOut(QIODevice& out, const QByteArray& bytes)
 {
     if (out.write(bytes) != bytes.size())
-        throw RLError(u"Cannot write the workbook: %1"_s.arg(out.errorString()));
+        throw RLError(u"Cannot write the workbook: %1"_s.arg(writeErrorText(out)));
 }
 
 QByteArray header(const TRLCompoundLayout& layout)

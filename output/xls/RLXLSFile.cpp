@@ -16,9 +16,8 @@ namespace {
 // The record stream's temporary file, deleted with this object.
 class StreamFile {
 public:
-    StreamFile() : m_file(newTempFileName())
+    StreamFile() : m_file(takeTempFile())
     {
-        registerTempFile(m_file.fileName());
         if (!m_file.open(QIODevice::ReadWrite | QIODevice::Truncate)) {
             discard();
             throw RLError(u"Cannot open the temporary file %1: %2"_s.arg(m_file.fileName(), m_file.errorString()));

@@ -2,6 +2,7 @@
 
 #include "platform/db/FieldText.h"
 #include "platform/db/TTable.h"
+#include "platform/RLPicture.h"
 
 #include <QLocale>
 
@@ -117,7 +118,7 @@ QImage TTableField::asPicture() const
     // A letterhead prints the same logo on every page: decode it once.
     const QByteArray bytes = v.toByteArray();
     if (bytes != m_pictureBytes) {
-        m_picture = QImage::fromData(bytes);
+        m_picture = readPictureFile(bytes);
         m_pictureBytes = bytes;
     }
     return m_picture;
