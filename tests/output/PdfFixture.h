@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ToolRun.h"
+
 #include "output/RLPDFFilter.h"
 #include "output/RLPDFNumbers.h"
 #include "pages/RLMetaFile.h"
@@ -10,7 +12,6 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -104,21 +105,6 @@ inline QByteArray withFixedDate(QByteArray bytes)
     QString text = QString::fromLatin1(bytes);
     text.replace(date, QStringLiteral("/CreationDate(D:20260101120000)"));
     return text.toLatin1();
-}
-
-struct ToolRun {
-    int exitCode = -1;
-    QString output;
-};
-
-inline ToolRun runTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000))
-        return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAll())};
 }
 
 }  // namespace rl::test

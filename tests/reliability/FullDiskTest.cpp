@@ -2,6 +2,7 @@
 #include "ShopFolder.h"
 
 #include "EnvironmentScope.h"
+#include "ToolRun.h"
 #include "WhenShown.h"
 #include "app/TelaPrincipal.h"
 #include "common/RLConsts.h"
@@ -37,15 +38,15 @@ public:
             m_reason = u"mounting a small filesystem needs root"_s;
             return;
         }
-        const ToolRun mount = runCommand(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, options, u"rl-tiny"_s,
-                                                       m_point.path()});
+        const ToolRun mount = runTool(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, options, u"rl-tiny"_s,
+                                                   m_point.path()});
         m_mounted = mount.exitCode == 0;
         m_reason = mount.output;
     }
     ~TinyFilesystem()
     {
         if (m_mounted)
-            runCommand(u"umount"_s, {m_point.path()});
+            runTool(u"umount"_s, {m_point.path()});
     }
     TinyFilesystem(const TinyFilesystem&) = delete;
     TinyFilesystem& operator=(const TinyFilesystem&) = delete;
@@ -56,21 +57,6 @@ public:
     QString filePath(const QString& name) const { return m_point.filePath(name); }
 
 private:
-    struct ToolRun {
-        int exitCode = -1;
-        QString output;
-    };
-    static ToolRun runCommand(const QString& program, const QStringList& arguments)
-    {
-        QProcess process;
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(program, arguments);
-        if (!process.waitForFinished(30000))
-            return {-1, program + u" did not end"_s};
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromLocal8Bit(process.readAll())};
-    }
-
     QTemporaryDir m_point;
     bool m_mounted = false;
     QString m_reason;
