@@ -13,6 +13,7 @@ function(rl_add_layer name dir)
     target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC ${ARGN}
       Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
+    rl_layer_pch(${name})
     if(RL_FUZZ)
       # The fuzz build compiles only the layers its targets link.
       set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL TRUE)

@@ -6,6 +6,9 @@
 // orders of 50, 1,000 and 10,000 items: 0.10 s for the 50 items; 0.25 s and
 // a peak of 60 MB or less for the 10,000, within 5 MB of the 1,000.
 //
+// exportLargeOrder: the orders of 10,000 and 100,000 items to PDF and to a
+// workbook. Target: the 100,000 with a peak within 20 MB of the 10,000.
+//
 // exportWithHistory: the 20-item order 123 again, over the demonstration
 // database and over the same with 100,000 older orders (1,000,000 item rows),
 // keyed and unkeyed. Target: with the history, within 30 % of the time and
@@ -66,9 +69,10 @@ Run runExport(const std::string& folder, const std::string& order, const std::st
     return run;
 }
 
-void exportProcess(benchmark::State& state, const char* extension)
+// Exports one order of the database in folder, state.range(0) being the
+// order's number, and reports the peak resident size and processor time.
+void exportOrder(benchmark::State& state, const std::string& folder, const char* extension)
 {
-    const std::string folder = rl::bench::demoFolder().toStdString();
     const QTemporaryDir out;
     const std::string output = out.filePath(QStringLiteral("note.") + QLatin1StringView(extension)).toStdString();
     const std::string order = std::to_string(state.range(0));
@@ -86,6 +90,16 @@ void exportProcess(benchmark::State& state, const char* extension)
     }
     state.counters["peak_rss_MB"] = peak;
     state.counters["cpu_s"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+}
+
+void exportProcess(benchmark::State& state, const char* extension)
+{
+    exportOrder(state, rl::bench::demoFolder().toStdString(), extension);
+}
+
+void exportLargeOrder(benchmark::State& state, const char* extension)
+{
+    exportOrder(state, rl::bench::largeOrderFolder(100000).toStdString(), extension);
 }
 
 void exportWithHistory(benchmark::State& state)
@@ -114,6 +128,15 @@ void exportWithHistory(benchmark::State& state)
 BENCHMARK(exportWithHistory)
     ->Args({0, 1})->Args({100000, 1})->Args({100000, 0})
     ->UseManualTime()->Iterations(10)->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(exportLargeOrder, pdf, "pdf")
+    ->Arg(10000)->Arg(100000)
+    ->UseManualTime()->Iterations(3)->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(exportLargeOrder, xls, "xls")
+    ->Arg(10000)->Arg(100000)
+    ->UseManualTime()->Iterations(3)->Repetitions(3)
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(exportProcess, rpf, "rpf")

@@ -33,30 +33,61 @@ std::unique_ptr<TRLGraphicSurface> notePage(int number)
     return page;
 }
 
-// Next page of a 200-page store, painted at 100 %: the page is read back
-// from the store's temporary file (it left the small cache long ago).
-// The box is painted into a pixmap (grab) so that the painting surely runs.
-void nextPagePainted(benchmark::State& state)
-{
-    QObject owner;
-    auto* store = new TRLGraphicStorage(&owner);
-    for (int i = 1; i <= 200; ++i)
-        store->AddPage(notePage(i));
-    store->setFirstPageNumber(1);
-    store->setLastPageNumber(200);
-    TRLPreview view;
-    view.resize(1000, 1200);
-    view.show();
-    view.ShowStore(store);
-    for (auto _ : state) {
-        if (view.CurrentIndex() == 199)
-            view.GoFirst();
-        else
-            view.GoNext();
+// A store of `count` note pages shown at 100 % in a preview of its own.
+struct ShownStore {
+    explicit ShownStore(int count)
+    {
+        for (int i = 1; i <= count; ++i)
+            store->AddPage(notePage(i));
+        store->setFirstPageNumber(1);
+        store->setLastPageNumber(count);
+        view.resize(1000, 1200);
+        view.show();
+        view.ShowStore(store);
+    }
+
+    // The box is painted into a pixmap (grab) so that the painting surely runs.
+    void paint()
+    {
         QPixmap painted = view.Box(0).grab();
         benchmark::DoNotOptimize(painted);
     }
+
+    QObject owner;
+    TRLGraphicStorage* store = new TRLGraphicStorage(&owner);
+    TRLPreview view;
+};
+
+// Next page, painted, through stores of 20 pages (a small note), 200 and
+// 2,000 (a note of 100,000 items): paging must not slow down with the size
+// of the note. Past the small cache, each page is read back from the
+// store's temporary file.
+void nextPagePainted(benchmark::State& state)
+{
+    ShownStore shown(int(state.range(0)));
+    const int last = int(state.range(0)) - 1;
+    for (auto _ : state) {
+        if (shown.view.CurrentIndex() == last)
+            shown.view.GoFirst();
+        else
+            shown.view.GoNext();
+        shown.paint();
+    }
 }
-BENCHMARK(nextPagePainted)->Unit(benchmark::kMillisecond);
+BENCHMARK(nextPagePainted)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// First and last page in turn: the farthest jumps the store can be asked for.
+void farPagePainted(benchmark::State& state)
+{
+    ShownStore shown(int(state.range(0)));
+    for (auto _ : state) {
+        if (shown.view.CurrentIndex() == 0)
+            shown.view.GoLast();
+        else
+            shown.view.GoFirst();
+        shown.paint();
+    }
+}
+BENCHMARK(farPagePainted)->Arg(20)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

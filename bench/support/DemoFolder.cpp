@@ -22,22 +22,36 @@ QString demoFolder()
     return folder.path();
 }
 
-QString historyFolder(int orders, bool keyed)
+namespace {
+
+// A folder written by demo-db with these options, once per set of options.
+QString demoDbFolder(const QStringList& options)
 {
-    static std::map<std::pair<int, bool>, std::unique_ptr<QTemporaryDir>> folders;
-    auto& folder = folders[{orders, keyed}];
+    static std::map<QStringList, std::unique_ptr<QTemporaryDir>> folders;
+    auto& folder = folders[options];
     if (!folder) {
         folder = std::make_unique<QTemporaryDir>();
-        QStringList arguments;
-        if (orders > 0)
-            arguments << QStringLiteral("--history") << QString::number(orders);
-        if (orders > 0 && !keyed)
-            arguments << QStringLiteral("--unkeyed");
-        arguments << folder->path();
-        if (QProcess::execute(QStringLiteral(RL_DEMO_DB_PROGRAM), arguments) != 0)
+        if (QProcess::execute(QStringLiteral(RL_DEMO_DB_PROGRAM), options + QStringList{folder->path()}) != 0)
             throw std::runtime_error("demo-db could not write the database");
     }
     return folder->path();
+}
+
+}  // namespace
+
+QString historyFolder(int orders, bool keyed)
+{
+    QStringList options;
+    if (orders > 0)
+        options << QStringLiteral("--history") << QString::number(orders);
+    if (orders > 0 && !keyed)
+        options << QStringLiteral("--unkeyed");
+    return demoDbFolder(options);
+}
+
+QString largeOrderFolder(int items)
+{
+    return demoDbFolder({QStringLiteral("--large-order"), QString::number(items)});
 }
 
 }  // namespace rl::bench

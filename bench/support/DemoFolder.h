@@ -16,4 +16,8 @@ QString demoFolder();
 // fails.
 QString historyFolder(int orders, bool keyed);
 
+// The demonstration database with one more order, numbered `items`, of that
+// many items (demo-db --large-order), written as above.
+QString largeOrderFolder(int items);
+
 }  // namespace rl::bench

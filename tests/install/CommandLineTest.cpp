@@ -105,6 +105,8 @@ TEST(CommandLine, WrongArgumentsGiveTheUsage)
         {"demo-db", {u"--bogus"_s}},
         {"demo-db", {u"--history"_s, u"0"_s, u"out"_s}},
         {"demo-db", {u"--history"_s, u"5"_s, u"--bogus"_s}},
+        {"demo-db", {u"--large-order"_s, u"1000000"_s, u"out"_s}},
+        {"demo-db", {u"--large-order"_s, u"out"_s}},
         {"demo-db", {u"out"_s, u"extra"_s}},
     };
     QTemporaryDir folder;
@@ -120,4 +122,19 @@ TEST(CommandLine, WrongArgumentsGiveTheUsage)
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{})
         << "a wrong argument was taken for a name";
+}
+
+// A large order may not take the number of an order the database already
+// holds: two orders of one number would read as one.
+TEST(CommandLine, DemoDatabaseRefusesALargeOrderOfATakenNumber)
+{
+    const auto demoDb = std::find_if(commands().begin(), commands().end(),
+                                     [](const Command& known) { return known.name == u"demo-db"_s; });
+    ASSERT_NE(demoDb, commands().end());
+    QTemporaryDir folder;
+    const QStringList arguments{u"--large-order"_s, u"123"_s, u"shop"_s};
+    const Outcome result = run(demoDb->path, arguments, folder.path());
+    EXPECT_EQ(result.status, 1) << describe(u"demo-db"_s, arguments, result);
+    EXPECT_TRUE(result.err.contains(u"order 123 is already in the database"_s))
+        << describe(u"demo-db"_s, arguments, result);
 }

@@ -62,4 +62,10 @@ std::vector<OrderPlan> historyPlans(int count)
     return plans;
 }
 
+OrderPlan largeOrderPlan(int count)
+{
+    return {QString::number(count), u"000002"_s, u"000002"_s, u"000003"_s, QDate(2024, 11, 28), count,
+            ItemStyle::Catalogue, {}};
+}
+
 }  // namespace rl::demo

@@ -3,6 +3,8 @@
 #include "tools/demo-db/DemoTable.h"
 #include "tools/demo-db/DemoTables.h"
 
+#include <stdexcept>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace rl::demo {
@@ -63,6 +65,14 @@ void writeOrders(const QString& folder, const DemoVariant& variant)
     std::vector<OrderPlan> plans = historyPlans(variant.historyOrders);
     for (OrderPlan& plan : orderPlans(variant.largeOrders))
         plans.push_back(std::move(plan));
+    if (variant.largeOrderItems > 0) {
+        OrderPlan large = largeOrderPlan(variant.largeOrderItems);
+        for (const OrderPlan& plan : plans) {
+            if (plan.code == large.code)
+                throw std::runtime_error("order " + large.code.toStdString() + " is already in the database");
+        }
+        plans.push_back(std::move(large));
+    }
     int itemCount = 0;
     for (const OrderPlan& plan : plans)
         itemCount += plan.itemCount;

@@ -42,6 +42,9 @@ std::vector<OrderPlan> orderPlans(bool large);
 // (no demonstration order has a six-digit number), oldest first.
 std::vector<OrderPlan> historyPlans(int count);
 
+// An order of `count` catalogue items, numbered `count`.
+OrderPlan largeOrderPlan(int count);
+
 // The item lines of an order, in the order they are stored.
 std::vector<ItemLine> itemsOf(const OrderPlan& order);
 

@@ -32,6 +32,9 @@ struct DemoVariant {
     // With a history, whether the order tables (orders, items, instalments)
     // are keyed, with their primary index, or unkeyed.
     bool keyedHistory = true;
+    // One more order after the demonstration orders, numbered with its item
+    // count and holding that many items; 0 for none.
+    int largeOrderItems = 0;
 };
 
 }  // namespace rl::demo

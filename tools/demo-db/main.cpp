@@ -16,32 +16,53 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr rl::CommandInfo info{
-    "[--history N [--unkeyed]] FOLDER",
+    "[--history N [--unkeyed]] [--large-order N] FOLDER",
     "Writes the demonstration database of the shop (the eight tables, a logo\n"
     "and orders 100 to 206, 123, 1000, 10000, A1, ...) into FOLDER, which is\n"
     "created when missing; tables already there are replaced.\n"
     "--history N adds N older orders of 10 items each (\"000001\" to N, N from\n"
     "1 to 999999) before them, with the order tables keyed and indexed, or\n"
-    "unkeyed with --unkeyed."};
+    "unkeyed with --unkeyed.\n"
+    "--large-order N adds one more order after them, numbered N, of N items\n"
+    "(N from 1 to 999999, not the number of another order)."};
 
 struct DemoRequest {
     rl::demo::DemoVariant variant;
     QString folder;
 };
 
+// The count an option gives, from 1 to 999999, or none.
+std::optional<int> countArgument(const QStringList& arguments, qsizetype at)
+{
+    if (at >= arguments.size())
+        return std::nullopt;
+    bool ok = false;
+    const int count = arguments[at].toInt(&ok);
+    if (!ok || count <= 0 || count >= 1000000)
+        return std::nullopt;
+    return count;
+}
+
 // The request the arguments make, or none when they make no sense.
 std::optional<DemoRequest> demoRequest(QStringList arguments)
 {
     DemoRequest request;
     if (arguments.size() >= 3 && arguments[0] == u"--history"_s) {
-        bool ok = false;
-        request.variant.historyOrders = arguments[1].toInt(&ok);
-        if (!ok || request.variant.historyOrders <= 0 || request.variant.historyOrders >= 1000000)
+        const std::optional<int> count = countArgument(arguments, 1);
+        if (!count)
             return std::nullopt;
+        request.variant.historyOrders = *count;
         arguments = arguments.mid(2);
         request.variant.keyedHistory = arguments.first() != u"--unkeyed"_s;
         if (!request.variant.keyedHistory)
             arguments.removeFirst();
+    }
+    if (!arguments.isEmpty() && arguments[0] == u"--large-order"_s) {
+        const std::optional<int> count = countArgument(arguments, 1);
+        if (!count)
+            return std::nullopt;
+        request.variant.largeOrderItems = *count;
+        arguments = arguments.mid(2);
     }
     // An option it does not know is a mistake, not a folder name.
     if (arguments.size() != 1 || arguments[0].startsWith(u"--"_s))
