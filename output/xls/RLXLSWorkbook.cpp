@@ -19,21 +19,49 @@ bool TRLXLSCellRect::overlaps(const TRLXLSCellRect& other) const
 
 TRLXLSRange& TRLXLSWorksheet::rangeAt(const TRLXLSCellRect& rect)
 {
-    // Mostly a text lands on cells of its own: one pass finds that out.
-    const auto overlapping = std::find_if(m_ranges.begin(), m_ranges.end(),
-                                          [&](const TRLXLSRange& range) { return range.rect.overlaps(rect); });
-    if (overlapping != m_ranges.end()) {
-        const auto same = std::find_if(overlapping, m_ranges.end(),
-                                       [&](const TRLXLSRange& range) { return range.rect == rect; });
-        if (same != m_ranges.end())
-            return *same;
+    bool overlapped = false;
+    for (int row = std::max(rect.firstRow, 0); row <= rect.lastRow && row < int(m_rangesByRow.size()); ++row) {
+        for (const std::size_t position : m_rangesByRow[std::size_t(row)]) {
+            TRLXLSRange& range = m_ranges[position];
+            if (range.rect == rect)
+                return range;
+            overlapped = overlapped || range.rect.overlaps(rect);
+        }
+    }
+    if (overlapped) {
         std::erase_if(m_ranges, [&](const TRLXLSRange& range) { return range.rect.overlaps(rect); });
+        reindexRanges();
     }
     widenCols(rect.firstCol, rect.lastCol);
     widenRows(rect.firstRow, rect.lastRow);
     TRLXLSRange& range = m_ranges.emplace_back();
     range.rect = rect;
+    indexRange(m_ranges.size() - 1);
     return range;
+}
+
+const std::vector<std::size_t>& TRLXLSWorksheet::rangesOfRow(int row) const
+{
+    static const std::vector<std::size_t> none;
+    return row >= 0 && row < int(m_rangesByRow.size()) ? m_rangesByRow[std::size_t(row)] : none;
+}
+
+void TRLXLSWorksheet::indexRange(std::size_t position)
+{
+    const TRLXLSCellRect& rect = m_ranges[position].rect;
+    if (rect.lastRow >= int(m_rangesByRow.size()))
+        m_rangesByRow.resize(std::size_t(rect.lastRow) + 1);
+    for (int row = std::max(rect.firstRow, 0); row <= rect.lastRow; ++row)
+        m_rangesByRow[std::size_t(row)].push_back(position);
+}
+
+// Deleting ranges moves the ones after them: rare enough to index anew.
+void TRLXLSWorksheet::reindexRanges()
+{
+    for (std::vector<std::size_t>& row : m_rangesByRow)
+        row.clear();
+    for (std::size_t position = 0; position < m_ranges.size(); ++position)
+        indexRange(position);
 }
 
 void TRLXLSWorksheet::addCol(int width)

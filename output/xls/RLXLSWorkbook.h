@@ -84,8 +84,11 @@ public:
 
     // The range with exactly this rectangle; otherwise every range that
     // overlaps it is deleted and a new one appended, so a later text replaces
-    // the earlier ones under it.
+    // the earlier ones under it. Rows and columns count from 0; a range's
+    // rectangle stays as it was given.
     TRLXLSRange& rangeAt(const TRLXLSCellRect& rect);
+    // The positions in ranges() of the ranges that cross the row, ascending.
+    const std::vector<std::size_t>& rangesOfRow(int row) const;
     void addCol(int width);
     void addRow(int height);
 
@@ -99,9 +102,14 @@ public:
 private:
     void widenCols(int first, int last);
     void widenRows(int first, int last);
+    void indexRange(std::size_t position);
+    void reindexRanges();
 
     QString m_title;
     std::vector<TRLXLSRange> m_ranges;
+    // rangesOfRow() of each row up to the last one a range crosses: finding
+    // the ranges under a new one looks at its rows only.
+    std::vector<std::vector<std::size_t>> m_rangesByRow;
     std::vector<TRLXLSCol> m_cols;
     std::vector<TRLXLSRow> m_rows;
     int m_firstCol = -1;

@@ -58,21 +58,20 @@ TRLXLSRange& addText(TRLXLSWorksheet& sheet, TRLXLSCellRect rect, const QString&
 
 QByteArray utf16(const QString& text)
 {
-    QByteArray bytes;
-    TRLBiffWriter(bytes).utf16(text);
-    return bytes;
+    TRLBiffWriter out;
+    out.utf16(text);
+    return out.take();
 }
 
 }  // namespace
 
 TEST(BiffWriter, SplitsLongRecordsIntoContinueRecords)
 {
-    QByteArray bytes;
-    TRLBiffWriter out(bytes);
+    TRLBiffWriter out;
     out.begin(0x00E5);
     out.raw(QByteArray(9000, 'x'));
     out.end();
-    const std::vector<BiffRecord> records = parseRecords(bytes);
+    const std::vector<BiffRecord> records = parseRecords(out.take());
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].type, 0x00E5);
     EXPECT_EQ(records[0].data.size(), 8224);
@@ -242,9 +241,10 @@ TEST(XlsRecords, NumberCellHoldsTheDouble)
     range.number = 1234.56;
     const std::vector<BiffRecord> sheet = sheetOf(streamOf(workbook), 0);
     const BiffRecord number = recordsOfType(sheet, kNumber).at(0);
-    QByteArray expected = QByteArray::fromHex("0000 0100 1000");
-    TRLBiffWriter(expected).f64(1234.56);
-    EXPECT_EQ(number.data, expected);
+    TRLBiffWriter expected;
+    expected.raw(QByteArray::fromHex("0000 0100 1000"));
+    expected.f64(1234.56);
+    EXPECT_EQ(number.data, expected.take());
     EXPECT_TRUE(recordsOfType(globalsOf(streamOf(workbook)), kSst).empty());
 }
 
