@@ -2,8 +2,6 @@
 
 #include "common/RLWin1252.h"
 
-#include <QtEndian>
-
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -81,24 +79,6 @@ void TRLBiffWriter::raw(QByteArrayView bytes)
 {
     if (!bytes.isEmpty())
         std::memcpy(grow(bytes.size()), bytes.data(), std::size_t(bytes.size()));
-}
-
-TRLBiffWriter& TRLBiffWriter::u8(std::uint8_t value)
-{
-    *grow(1) = static_cast<char>(value);
-    return *this;
-}
-
-TRLBiffWriter& TRLBiffWriter::u16(std::uint16_t value)
-{
-    qToLittleEndian(value, grow(2));
-    return *this;
-}
-
-TRLBiffWriter& TRLBiffWriter::u32(std::uint32_t value)
-{
-    qToLittleEndian(value, grow(4));
-    return *this;
 }
 
 TRLBiffWriter& TRLBiffWriter::f64(double value)

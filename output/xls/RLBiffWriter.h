@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
+#include <QtEndian>
 
 #include <cstdint>
 
@@ -39,9 +40,22 @@ public:
     // Bytes given whole: records with their headers, or record data.
     void raw(QByteArrayView bytes);
 
-    TRLBiffWriter& u8(std::uint8_t value);
-    TRLBiffWriter& u16(std::uint16_t value);
-    TRLBiffWriter& u32(std::uint32_t value);
+    // Inline: a large workbook writes millions of fields.
+    TRLBiffWriter& u8(std::uint8_t value)
+    {
+        *grow(1) = static_cast<char>(value);
+        return *this;
+    }
+    TRLBiffWriter& u16(std::uint16_t value)
+    {
+        qToLittleEndian(value, grow(2));
+        return *this;
+    }
+    TRLBiffWriter& u32(std::uint32_t value)
+    {
+        qToLittleEndian(value, grow(4));
+        return *this;
+    }
     TRLBiffWriter& f64(double value);
     TRLBiffWriter& zeros(int count);
     // UTF-16LE code units, no length.

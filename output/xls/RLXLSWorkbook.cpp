@@ -8,6 +8,10 @@ namespace {
 
 // Excel's limit for a worksheet name.
 constexpr int kMaxTitleLength = 31;
+// Room for the ranges of a row from its first one on: a page row rarely
+// holds more texts than this, and growing one by one took an allocation each
+// time the count doubled.
+constexpr std::size_t kRangesPerRow = 8;
 
 }  // namespace
 
@@ -51,8 +55,12 @@ void TRLXLSWorksheet::indexRange(std::size_t position)
     const TRLXLSCellRect& rect = m_ranges[position].rect;
     if (rect.lastRow >= int(m_rangesByRow.size()))
         m_rangesByRow.resize(std::size_t(rect.lastRow) + 1);
-    for (int row = std::max(rect.firstRow, 0); row <= rect.lastRow; ++row)
-        m_rangesByRow[std::size_t(row)].push_back(position);
+    for (int row = std::max(rect.firstRow, 0); row <= rect.lastRow; ++row) {
+        std::vector<std::size_t>& ranges = m_rangesByRow[std::size_t(row)];
+        if (ranges.empty())
+            ranges.reserve(kRangesPerRow);
+        ranges.push_back(position);
+    }
 }
 
 // Deleting ranges moves the ones after them: rare enough to index anew.
