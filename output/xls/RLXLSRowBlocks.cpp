@@ -4,8 +4,6 @@
 #include "output/xls/RLXLSSheetRecords.h"
 #include "output/xls/RLXLSWorkbook.h"
 
-#include <QByteArray>
-
 #include <algorithm>
 
 namespace rl {
@@ -25,7 +23,7 @@ constexpr int kMaxRowHeight = 8180;
 
 // The ranges a row crosses, by first column, in range order where they
 // start together.
-void rangesOfRow(const TRLXLSWorksheet& sheet, int row, std::vector<const TRLXLSRange*>& result)
+void rangesByColumn(const TRLXLSWorksheet& sheet, int row, std::vector<const TRLXLSRange*>& result)
 {
     result.clear();
     for (const std::size_t position : sheet.rangesOfRow(row))
@@ -134,7 +132,7 @@ std::vector<std::uint32_t> writeRowBlocks(TRLBiffWriter& out, const TRLXLSWorksh
         cellOut.clear();
         rowCellStarts.clear();
         for (int row = blockStart; row <= blockEnd; ++row) {
-            rangesOfRow(sheet, row, ranges);
+            rangesByColumn(sheet, row, ranges);
             writeRowRecord(out, sheet, row, ranges);
             rowCellStarts.push_back(cellOut.size());
             for (const TRLXLSRange* range : ranges)

@@ -44,13 +44,6 @@ XfKey xfKey(std::uint16_t fontIndex, const TRLXLSRange& range)
                  !range.rect.isSingleCell()};
 }
 
-// Cheap fields first: most fonts of a workbook differ in size or style.
-bool sameFont(const TRLXLSFont& a, const TRLXLSFont& b)
-{
-    return a.size == b.size && a.style == b.style && a.color == b.color && a.charset == b.charset
-        && a.pitch == b.pitch && a.windowTextColor == b.windowTextColor && a.name == b.name;
-}
-
 // The workbook's fonts and range XFs as they are found, each kept once.
 class StyleCollector {
 public:
@@ -74,8 +67,7 @@ private:
     std::uint16_t fontIndex(const TRLXLSFont& font)
     {
         std::vector<TRLXLSFont>& fonts = m_tables.fonts;
-        const auto found = std::find_if(fonts.begin() + kDefaultFontCount, fonts.end(),
-                                        [&](const TRLXLSFont& known) { return sameFont(known, font); });
+        const auto found = std::find(fonts.begin() + kDefaultFontCount, fonts.end(), font);
         const auto position = static_cast<std::size_t>(found - fonts.begin());
         if (found == fonts.end())
             fonts.push_back(font);

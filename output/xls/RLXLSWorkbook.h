@@ -28,7 +28,13 @@ struct TRLXLSFont {
     std::uint8_t charset = 1;
     TRLMetaFontPitch pitch = mfpDefault;
 
-    bool operator==(const TRLXLSFont&) const = default;
+    // Cheap fields first: the fonts of a workbook mostly differ in size or
+    // style, and every range's font is looked up among them.
+    bool operator==(const TRLXLSFont& other) const
+    {
+        return size == other.size && style == other.style && color == other.color && charset == other.charset
+            && pitch == other.pitch && windowTextColor == other.windowTextColor && name == other.name;
+    }
 };
 
 // Alignment codes as the file stores them.
