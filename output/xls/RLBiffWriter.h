@@ -22,6 +22,11 @@ public:
     // The flag byte of a string written as UTF-16LE.
     static constexpr std::uint8_t kUtf16 = 1;
 
+    TRLBiffWriter() = default;
+    // Not copied: the writer writes through a pointer into its buffer.
+    TRLBiffWriter(const TRLBiffWriter&) = delete;
+    TRLBiffWriter& operator=(const TRLBiffWriter&) = delete;
+
     void begin(std::uint16_t type);
     void end();
     // A record without data.
@@ -69,7 +74,11 @@ public:
     // What was written so far, valid until the next write.
     QByteArrayView bytes() const { return QByteArrayView(m_data, m_size); }
     // Empties the buffer, keeping its room for what comes next.
-    void clear() { m_size = 0; }
+    void clear()
+    {
+        m_size = 0;
+        m_recordStart = -1;
+    }
     // Hands over what was written; the writer starts empty.
     QByteArray take();
 
