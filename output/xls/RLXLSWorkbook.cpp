@@ -104,14 +104,15 @@ TRLXLSWorksheet& TRLXLSWorkbook::addSheet(const QString& pageWord)
     while (hasTitle(pageWord + QString::number(number)))
         ++number;
     const QString title = (pageWord + QString::number(number)).left(kMaxTitleLength).trimmed();
+    m_foldedTitles.insert(title.toCaseFolded());
     return *m_sheets.emplace_back(std::make_unique<TRLXLSWorksheet>(title));
 }
 
+// Folding maps each character on its own, as the comparison ignoring case
+// does, so equal folded titles are the titles equal but for case.
 bool TRLXLSWorkbook::hasTitle(const QString& title) const
 {
-    return std::any_of(m_sheets.begin(), m_sheets.end(), [&](const auto& sheet) {
-        return sheet->title().compare(title, Qt::CaseInsensitive) == 0;
-    });
+    return m_foldedTitles.contains(title.toCaseFolded());
 }
 
 }  // namespace rl

@@ -7,6 +7,7 @@
 #include "output/xls/RLXLSPageSetup.h"
 #include "pages/RLMetaAttributes.h"
 
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -138,13 +139,20 @@ public:
     // Appends a worksheet titled pageWord followed by the first number from
     // sheetCount() + 1 on that no worksheet's title has, ignoring case.
     TRLXLSWorksheet& addSheet(const QString& pageWord);
-    void clear() { m_sheets.clear(); }
+    void clear()
+    {
+        m_sheets.clear();
+        m_foldedTitles.clear();
+    }
 
 private:
     bool hasTitle(const QString& title) const;
 
     TRLXLSPageSetup m_pageSetup;
     std::vector<std::unique_ptr<TRLXLSWorksheet>> m_sheets;
+    // The worksheets' titles in one case: comparing each new title with
+    // every earlier one made a workbook of many pages slow.
+    QSet<QString> m_foldedTitles;
 };
 
 }  // namespace rl

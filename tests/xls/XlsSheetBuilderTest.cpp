@@ -284,6 +284,16 @@ TEST(XlsWorkbook, SheetTitlesCountPagesAndSkipTakenOnes)
         taken.addSheet(u"x"_s);
     EXPECT_EQ(taken.addSheet(u"página"_s).title(), u"página13"_s);
     EXPECT_EQ(taken.addSheet(QString(40, u'w')).title(), QString(31, u'w'));
+
+    TRLXLSWorkbook cyrillic;
+    cyrillic.addSheet(u"ЛИСТ1"_s);  // ЛИСТ11
+    while (cyrillic.sheetCount() < 10)
+        cyrillic.addSheet(u"x"_s);
+    EXPECT_EQ(cyrillic.addSheet(u"лист"_s).title(), u"лист12"_s);
+
+    // A new document starts counting again.
+    workbook.clear();
+    EXPECT_EQ(workbook.addSheet(u"Página"_s).title(), u"Página1"_s);
 }
 
 // Replacing ranges moves the ones after them; every later look-up must still
