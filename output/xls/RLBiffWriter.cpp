@@ -2,85 +2,83 @@
 
 #include "common/RLWin1252.h"
 
-#include <QtEndian>
-
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace rl {
 
 namespace {
 
 constexpr qsizetype kHeaderSize = 4;
+constexpr qsizetype kFirstRoom = 256;
 
 void putU16(char* at, std::uint16_t value)
 {
-    at[0] = static_cast<char>(value & 0xFF);
-    at[1] = static_cast<char>(value >> 8);
+    qToLittleEndian(value, at);
 }
 
-QByteArray recordHeader(std::uint16_t type, qsizetype length)
+// Characters that Windows-1252 holds at the same code: the text keeps them
+// as they are.
+bool isLatin1Kept(QChar c)
 {
-    QByteArray header(kHeaderSize, '\0');
-    putU16(header.data(), type);
-    putU16(header.data() + 2, static_cast<std::uint16_t>(length));
-    return header;
+    return c.unicode() < 0x80 || (c.unicode() >= 0xA0 && c.unicode() <= 0xFF);
 }
 
 }  // namespace
 
+void TRLBiffWriter::enlarge(qsizetype needed)
+{
+    m_buffer.resize(std::max({needed, 2 * m_buffer.size(), kFirstRoom}));
+    m_data = m_buffer.data();
+}
+
+QByteArray TRLBiffWriter::take()
+{
+    m_buffer.truncate(m_size);
+    m_data = nullptr;
+    m_size = 0;
+    m_recordStart = -1;
+    return std::exchange(m_buffer, QByteArray());
+}
+
 void TRLBiffWriter::begin(std::uint16_t type)
 {
-    m_recordStart = m_out.size();
-    m_out.append(recordHeader(type, 0));
+    m_recordStart = m_size;
+    char* header = grow(kHeaderSize);
+    putU16(header, type);
+    putU16(header + 2, 0);
 }
 
 void TRLBiffWriter::end()
 {
-    const qsizetype length = m_out.size() - m_recordStart - kHeaderSize;
+    const qsizetype length = m_size - m_recordStart - kHeaderSize;
     if (length > kMaxData)
         splitLongRecord();
     else
-        putU16(m_out.data() + m_recordStart + 2, static_cast<std::uint16_t>(length));
+        putU16(m_data + m_recordStart + 2, static_cast<std::uint16_t>(length));
     m_recordStart = -1;
 }
 
 void TRLBiffWriter::splitLongRecord()
 {
-    const QByteArray data = m_out.mid(m_recordStart + kHeaderSize);
-    m_out.truncate(m_recordStart + kHeaderSize + kMaxData);
-    putU16(m_out.data() + m_recordStart + 2, static_cast<std::uint16_t>(kMaxData));
+    const qsizetype dataStart = m_recordStart + kHeaderSize;
+    const QByteArray data(m_data + dataStart, m_size - dataStart);
+    m_size = dataStart + kMaxData;
+    putU16(m_data + m_recordStart + 2, static_cast<std::uint16_t>(kMaxData));
     for (qsizetype from = kMaxData; from < data.size(); from += kMaxData) {
-        const QByteArray piece = data.mid(from, kMaxData);
-        m_out.append(recordHeader(kContinue, piece.size()));
-        m_out.append(piece);
+        const QByteArrayView piece = QByteArrayView(data).sliced(from, std::min(kMaxData, data.size() - from));
+        char* header = grow(kHeaderSize);
+        putU16(header, kContinue);
+        putU16(header + 2, static_cast<std::uint16_t>(piece.size()));
+        raw(piece);
     }
 }
 
-char* TRLBiffWriter::grow(qsizetype count)
+void TRLBiffWriter::raw(QByteArrayView bytes)
 {
-    // Resizing in place: appending went through the array's general insert,
-    // which cost most of the time of writing a large workbook.
-    const qsizetype at = m_out.size();
-    m_out.resize(at + count);
-    return m_out.data() + at;
-}
-
-TRLBiffWriter& TRLBiffWriter::u8(std::uint8_t value)
-{
-    *grow(1) = static_cast<char>(value);
-    return *this;
-}
-
-TRLBiffWriter& TRLBiffWriter::u16(std::uint16_t value)
-{
-    qToLittleEndian(value, grow(2));
-    return *this;
-}
-
-TRLBiffWriter& TRLBiffWriter::u32(std::uint32_t value)
-{
-    qToLittleEndian(value, grow(4));
-    return *this;
+    if (!bytes.isEmpty())
+        std::memcpy(grow(bytes.size()), bytes.data(), std::size_t(bytes.size()));
 }
 
 TRLBiffWriter& TRLBiffWriter::f64(double value)
@@ -93,11 +91,12 @@ TRLBiffWriter& TRLBiffWriter::f64(double value)
 
 TRLBiffWriter& TRLBiffWriter::zeros(int count)
 {
-    std::memset(grow(count), 0, std::size_t(count));
+    if (count > 0)
+        std::memset(grow(count), 0, std::size_t(count));
     return *this;
 }
 
-TRLBiffWriter& TRLBiffWriter::utf16(const QString& text)
+TRLBiffWriter& TRLBiffWriter::utf16(QStringView text)
 {
     char* at = grow(2 * text.size());
     for (const QChar c : text) {
@@ -109,12 +108,14 @@ TRLBiffWriter& TRLBiffWriter::utf16(const QString& text)
 
 void TRLBiffWriter::patchU32(qsizetype position, std::uint32_t value)
 {
-    putU16(m_out.data() + position, static_cast<std::uint16_t>(value & 0xFFFF));
-    putU16(m_out.data() + position + 2, static_cast<std::uint16_t>(value >> 16));
+    qToLittleEndian(value, m_data + position);
 }
 
 QString singleByteText(const QString& text)
 {
+    // Most texts are kept whole: no conversion and no copy for them.
+    if (std::all_of(text.begin(), text.end(), isLatin1Kept))
+        return text;
     return fromWin1252(toWin1252(text));
 }
 

@@ -207,7 +207,7 @@ TRLXLSGlobals workbookGlobals(const TRLXLSWorkbook& workbook, const TRLXLSStyleT
                               const QStringList& sharedStrings)
 {
     TRLXLSGlobals globals;
-    TRLBiffWriter out(globals.bytes);
+    TRLBiffWriter out;
     writeOpening(out, workbook);
     writeWindowAndOptions(out);
     TRLXLSPalette palette;
@@ -224,6 +224,7 @@ TRLXLSGlobals workbookGlobals(const TRLXLSWorkbook& workbook, const TRLXLSStyleT
     out.end();
     writeSharedStrings(out, sharedStrings);
     out.empty(kEof);
+    globals.bytes = out.take();
     return globals;
 }
 

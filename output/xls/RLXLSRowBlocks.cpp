@@ -4,10 +4,7 @@
 #include "output/xls/RLXLSSheetRecords.h"
 #include "output/xls/RLXLSWorkbook.h"
 
-#include <QByteArray>
-
 #include <algorithm>
-#include <numeric>
 
 namespace rl {
 
@@ -24,17 +21,16 @@ constexpr std::uint16_t kHeightSet = 0x0040;
 // Excel's tallest row, 409 points, in twips.
 constexpr int kMaxRowHeight = 8180;
 
-// The ranges a row crosses, by first column.
-std::vector<const TRLXLSRange*> rangesOfRow(const std::vector<int>& byFirstCol, const TRLXLSWorksheet& sheet,
-                                            int row)
+// The ranges a row crosses, by first column, in range order where they
+// start together.
+void rangesByColumn(const TRLXLSWorksheet& sheet, int row, std::vector<const TRLXLSRange*>& result)
 {
-    std::vector<const TRLXLSRange*> result;
-    for (const int index : byFirstCol) {
-        const TRLXLSRange& range = sheet.ranges()[static_cast<std::size_t>(index)];
-        if (range.rect.firstRow <= row && row <= range.rect.lastRow)
-            result.push_back(&range);
-    }
-    return result;
+    result.clear();
+    for (const std::size_t position : sheet.rangesOfRow(row))
+        result.push_back(&sheet.ranges()[position]);
+    std::stable_sort(result.begin(), result.end(), [](const TRLXLSRange* a, const TRLXLSRange* b) {
+        return a->rect.firstCol < b->rect.firstCol;
+    });
 }
 
 void writeRowRecord(TRLBiffWriter& out, const TRLXLSWorksheet& sheet, int row,
@@ -122,24 +118,21 @@ int rowBlockCount(const TRLXLSWorksheet& sheet)
 std::vector<std::uint32_t> writeRowBlocks(TRLBiffWriter& out, const TRLXLSWorksheet& sheet,
                                           const TRLXLSSheetCells& cells, qint64 sheetStart)
 {
-    std::vector<int> byFirstCol(sheet.ranges().size());
-    std::iota(byFirstCol.begin(), byFirstCol.end(), 0);
-    std::stable_sort(byFirstCol.begin(), byFirstCol.end(), [&](int a, int b) {
-        return sheet.ranges()[std::size_t(a)].rect.firstCol < sheet.ranges()[std::size_t(b)].rect.firstCol;
-    });
     const auto rangeIndex = [&](const TRLXLSRange* range) { return std::size_t(range - sheet.ranges().data()); };
 
     std::vector<std::uint32_t> dbCells;
     if (!sheet.hasBounds())
         return dbCells;
+    TRLBiffWriter cellOut;
+    std::vector<qsizetype> rowCellStarts;
+    std::vector<const TRLXLSRange*> ranges;
     for (int blockStart = sheet.firstRow(); blockStart <= sheet.lastRow(); blockStart += kRowsPerBlock) {
         const int blockEnd = std::min(blockStart + kRowsPerBlock - 1, sheet.lastRow());
         const qsizetype firstRowRecord = out.size();
-        QByteArray cellBytes;
-        TRLBiffWriter cellOut(cellBytes);
-        std::vector<qsizetype> rowCellStarts;
+        cellOut.clear();
+        rowCellStarts.clear();
         for (int row = blockStart; row <= blockEnd; ++row) {
-            const std::vector<const TRLXLSRange*> ranges = rangesOfRow(byFirstCol, sheet, row);
+            rangesByColumn(sheet, row, ranges);
             writeRowRecord(out, sheet, row, ranges);
             rowCellStarts.push_back(cellOut.size());
             for (const TRLXLSRange* range : ranges)
@@ -147,7 +140,7 @@ std::vector<std::uint32_t> writeRowBlocks(TRLBiffWriter& out, const TRLXLSWorksh
                                 cells.sharedString[rangeIndex(range)]);
         }
         const qsizetype cellsStart = out.size();
-        out.raw(cellBytes);
+        out.raw(cellOut.bytes());
         dbCells.push_back(static_cast<std::uint32_t>(sheetStart + out.size()));
         writeDbCell(out, firstRowRecord, cellsStart, rowCellStarts);
     }

@@ -72,7 +72,7 @@ private:
         qsizetype done = 0;
         for (;;) {
             const qsizetype piece = std::min<qsizetype>(text.size() - done, room() / 2);
-            m_out.utf16(text.sliced(done, piece));
+            m_out.utf16(QStringView(text).sliced(done, piece));
             m_used += static_cast<int>(piece * 2);
             done += piece;
             if (done == text.size())

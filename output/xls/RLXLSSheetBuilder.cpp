@@ -92,7 +92,11 @@ void alignLike(TRLXLSRange& range, const TRLTextObject& text)
 
 void fillRange(TRLXLSRange& range, const PageText& text, const TRLXLSSheetSettings& settings)
 {
-    range.value = QString(text.text).replace(u"\r\n"_s, u"\n"_s);
+    range.value = text.text;
+    // Most texts have no line break, and looking for one character is far
+    // cheaper than the search for the pair.
+    if (range.value.contains(u'\r'))
+        range.value.replace(u"\r\n"_s, u"\n"_s);
     range.kind = TRLXLSValueKind::String;
     if (settings.findValueCells) {
         if (const std::optional<TRLXLSNumber> number = readCellNumber(range.value, settings.decimalSeparator)) {

@@ -190,8 +190,7 @@ void writeMergedCells(TRLBiffWriter& out, const TRLXLSWorksheet& sheet)
 QByteArray worksheetRecords(const TRLXLSWorksheet& sheet, const TRLXLSPageSetup& setup, TRLXLSSheetPlace place,
                             const TRLXLSSheetCells& cells, qint64 streamOffset)
 {
-    QByteArray bytes;
-    TRLBiffWriter out(bytes);
+    TRLBiffWriter out;
     out.begin(kBof);
     out.u16(0x0600)      // BIFF8
         .u16(0x0010)     // worksheet
@@ -210,7 +209,7 @@ QByteArray worksheetRecords(const TRLXLSWorksheet& sheet, const TRLXLSPageSetup&
     writeWindow(out, place);
     writeMergedCells(out, sheet);
     out.empty(kEof);
-    return bytes;
+    return out.take();
 }
 
 }  // namespace rl

@@ -29,22 +29,60 @@ std::vector<TRLXLSFont> defaultFonts()
     return std::vector<TRLXLSFont>(kDefaultFontCount, font);
 }
 
-template <class T>
-std::uint16_t findOrAppend(std::vector<T>& list, const T& item, std::size_t searchFrom)
+// What tells one range XF from another: equal keys give equal XF records.
+struct XfKey {
+    std::uint16_t fontIndex;
+    std::uint8_t alignment;
+    bool merged;
+
+    bool operator==(const XfKey&) const = default;
+};
+
+XfKey xfKey(std::uint16_t fontIndex, const TRLXLSRange& range)
 {
-    const auto found = std::find(list.begin() + static_cast<std::ptrdiff_t>(searchFrom), list.end(), item);
-    if (found != list.end())
-        return static_cast<std::uint16_t>(found - list.begin());
-    list.push_back(item);
-    return static_cast<std::uint16_t>(list.size() - 1);
+    return XfKey{fontIndex, std::uint8_t(range.horzAlignment | range.vertAlignment << 4),
+                 !range.rect.isSingleCell()};
 }
+
+// The workbook's fonts and range XFs as they are found, each kept once.
+class StyleCollector {
+public:
+    explicit StyleCollector(TRLXLSStyleTables& tables) : m_tables(tables) {}
+
+    std::uint16_t xfIndex(const TRLXLSRange& range)
+    {
+        const XfKey key = xfKey(fontIndex(range.font), range);
+        // The default cell XF never matches: a range font's index is past it.
+        const auto found = std::find(m_xfKeys.begin(), m_xfKeys.end(), key);
+        const auto position = static_cast<std::size_t>(found - m_xfKeys.begin());
+        if (found == m_xfKeys.end()) {
+            m_xfKeys.push_back(key);
+            m_tables.cellXfs.push_back(rangeXfData(key.fontIndex, range));
+        }
+        return static_cast<std::uint16_t>(position + 1 + kStyleXfCount);
+    }
+
+private:
+    // The defaults never match a range font: they carry the window-text colour.
+    std::uint16_t fontIndex(const TRLXLSFont& font)
+    {
+        std::vector<TRLXLSFont>& fonts = m_tables.fonts;
+        const auto found = std::find(fonts.begin() + kDefaultFontCount, fonts.end(), font);
+        const auto position = static_cast<std::size_t>(found - fonts.begin());
+        if (found == fonts.end())
+            fonts.push_back(font);
+        return static_cast<std::uint16_t>(position + 1);
+    }
+
+    TRLXLSStyleTables& m_tables;
+    std::vector<XfKey> m_xfKeys;  // of cellXfs after the default one
+};
 
 }  // namespace
 
 QByteArray rangeXfData(std::uint16_t fontIndex, const TRLXLSRange& range)
 {
-    QByteArray data;
-    TRLBiffWriter out(data);
+    TRLBiffWriter out;
     out.u16(fontIndex)                                                        // ifnt
         .u16(0)                                                               // ifmt: General
         .u16(kLockedCellOfStyle0)                                             // fLocked, ixfParent 0
@@ -55,21 +93,18 @@ QByteArray rangeXfData(std::uint16_t fontIndex, const TRLXLSRange& range)
         .u16(0)                                                               // left, right colours
         .u32(0)                                                               // top, bottom, diagonal, fill pattern
         .u16(kBlackFill);                                                     // fill colours
-    return data;
+    return out.take();
 }
 
 TRLXLSStyleTables buildStyleTables(const TRLXLSWorkbook& workbook)
 {
     TRLXLSStyleTables tables{defaultFonts(), {defaultCellXf()}, {}};
+    StyleCollector styles(tables);
     for (int s = 0; s < workbook.sheetCount(); ++s) {
         std::vector<std::uint16_t>& xfs = tables.rangeXf.emplace_back();
-        for (const TRLXLSRange& range : workbook.sheet(s).ranges()) {
-            // The defaults never match a range font: they carry the window-text colour.
-            const int fontPosition = findOrAppend(tables.fonts, range.font, kDefaultFontCount);
-            const auto fontIndex = static_cast<std::uint16_t>(fontPosition + 1);
-            const int xfPosition = findOrAppend(tables.cellXfs, rangeXfData(fontIndex, range), 0);
-            xfs.push_back(static_cast<std::uint16_t>(xfPosition + kStyleXfCount));
-        }
+        xfs.reserve(workbook.sheet(s).ranges().size());
+        for (const TRLXLSRange& range : workbook.sheet(s).ranges())
+            xfs.push_back(styles.xfIndex(range));
     }
     return tables;
 }

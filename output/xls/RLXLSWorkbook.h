@@ -7,6 +7,7 @@
 #include "output/xls/RLXLSPageSetup.h"
 #include "pages/RLMetaAttributes.h"
 
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -28,7 +29,13 @@ struct TRLXLSFont {
     std::uint8_t charset = 1;
     TRLMetaFontPitch pitch = mfpDefault;
 
-    bool operator==(const TRLXLSFont&) const = default;
+    // Cheap fields first: the fonts of a workbook mostly differ in size or
+    // style, and every range's font is looked up among them.
+    bool operator==(const TRLXLSFont& other) const
+    {
+        return size == other.size && style == other.style && color == other.color && charset == other.charset
+            && pitch == other.pitch && windowTextColor == other.windowTextColor && name == other.name;
+    }
 };
 
 // Alignment codes as the file stores them.
@@ -84,8 +91,11 @@ public:
 
     // The range with exactly this rectangle; otherwise every range that
     // overlaps it is deleted and a new one appended, so a later text replaces
-    // the earlier ones under it.
+    // the earlier ones under it. Rows and columns count from 0; a range's
+    // rectangle stays as it was given.
     TRLXLSRange& rangeAt(const TRLXLSCellRect& rect);
+    // The positions in ranges() of the ranges that cross the row, ascending.
+    const std::vector<std::size_t>& rangesOfRow(int row) const;
     void addCol(int width);
     void addRow(int height);
 
@@ -99,9 +109,14 @@ public:
 private:
     void widenCols(int first, int last);
     void widenRows(int first, int last);
+    void indexRange(std::size_t position);
+    void reindexRanges();
 
     QString m_title;
     std::vector<TRLXLSRange> m_ranges;
+    // rangesOfRow() of each row up to the last one a range crosses: finding
+    // the ranges under a new one looks at its rows only.
+    std::vector<std::vector<std::size_t>> m_rangesByRow;
     std::vector<TRLXLSCol> m_cols;
     std::vector<TRLXLSRow> m_rows;
     int m_firstCol = -1;
@@ -124,13 +139,20 @@ public:
     // Appends a worksheet titled pageWord followed by the first number from
     // sheetCount() + 1 on that no worksheet's title has, ignoring case.
     TRLXLSWorksheet& addSheet(const QString& pageWord);
-    void clear() { m_sheets.clear(); }
+    void clear()
+    {
+        m_sheets.clear();
+        m_foldedTitles.clear();
+    }
 
 private:
     bool hasTitle(const QString& title) const;
 
     TRLXLSPageSetup m_pageSetup;
     std::vector<std::unique_ptr<TRLXLSWorksheet>> m_sheets;
+    // The worksheets' titles in one case: comparing each new title with
+    // every earlier one made a workbook of many pages slow.
+    QSet<QString> m_foldedTitles;
 };
 
 }  // namespace rl

@@ -58,26 +58,69 @@ TRLXLSRange& addText(TRLXLSWorksheet& sheet, TRLXLSCellRect rect, const QString&
 
 QByteArray utf16(const QString& text)
 {
-    QByteArray bytes;
-    TRLBiffWriter(bytes).utf16(text);
-    return bytes;
+    TRLBiffWriter out;
+    out.utf16(text);
+    return out.take();
 }
 
 }  // namespace
 
 TEST(BiffWriter, SplitsLongRecordsIntoContinueRecords)
 {
-    QByteArray bytes;
-    TRLBiffWriter out(bytes);
+    TRLBiffWriter out;
     out.begin(0x00E5);
     out.raw(QByteArray(9000, 'x'));
     out.end();
-    const std::vector<BiffRecord> records = parseRecords(bytes);
+    const std::vector<BiffRecord> records = parseRecords(out.take());
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].type, 0x00E5);
     EXPECT_EQ(records[0].data.size(), 8224);
     EXPECT_EQ(records[1].type, kContinue);
     EXPECT_EQ(records[1].data.size(), 9000 - 8224);
+}
+
+TEST(BiffWriter, LongRecordsSplitIntoFullContinueRecords)
+{
+    TRLBiffWriter out;
+    out.shortRecord(0x0012, 7);
+    out.begin(0x00E5);
+    for (int i = 0; i < 10000; ++i)
+        out.u16(static_cast<std::uint16_t>(i));
+    out.end();
+    out.empty(0x000A);
+    const QByteArray bytes = out.take();
+    const std::vector<BiffRecord> records = parseRecords(bytes);
+    ASSERT_EQ(records.size(), 5u);
+    EXPECT_EQ(records[0].data, QByteArray::fromHex("0700"));
+    std::vector<qsizetype> sizes;
+    QByteArray joined;
+    for (std::size_t i = 1; i < 4; ++i) {
+        EXPECT_EQ(records[i].type, i == 1 ? 0x00E5 : kContinue);
+        sizes.push_back(records[i].data.size());
+        joined += records[i].data;
+    }
+    EXPECT_EQ(sizes, (std::vector<qsizetype>{8224, 8224, 20000 - 2 * 8224}));
+    EXPECT_EQ(u16At(joined, 2 * 5000), 5000);
+    EXPECT_EQ(u16At(joined, 2 * 9999), 9999);
+    EXPECT_EQ(records[4].type, kEof);
+    EXPECT_EQ(bytes.size(), records[4].offset + 4);
+    EXPECT_EQ(out.size(), 0);
+}
+
+// Characters Windows-1252 lacks become '?', one for a surrogate pair.
+TEST(BiffWriter, TextsKeepWhatTheCodePageHolds)
+{
+    const std::vector<std::pair<QString, QString>> cases{
+        {u"Pedido 123"_s, u"Pedido 123"_s},
+        {u"Ação é já"_s, u"Ação é já"_s},
+        {u"R$ 5,00 – 7 €"_s, u"R$ 5,00 – 7 €"_s},
+        {u"ab"_s, u"a?b"_s},
+        {u"漢字"_s, u"??"_s},
+        {u"x😀y"_s, u"x?y"_s},
+        {QString(), QString()},
+    };
+    for (const auto& [text, kept] : cases)
+        EXPECT_EQ(singleByteText(text), kept) << text.toStdString();
 }
 
 TEST(XlsRecords, WorkbookWithOneEmptySheet)
@@ -242,10 +285,36 @@ TEST(XlsRecords, NumberCellHoldsTheDouble)
     range.number = 1234.56;
     const std::vector<BiffRecord> sheet = sheetOf(streamOf(workbook), 0);
     const BiffRecord number = recordsOfType(sheet, kNumber).at(0);
-    QByteArray expected = QByteArray::fromHex("0000 0100 1000");
-    TRLBiffWriter(expected).f64(1234.56);
-    EXPECT_EQ(number.data, expected);
+    TRLBiffWriter expected;
+    expected.raw(QByteArray::fromHex("0000 0100 1000"));
+    expected.f64(1234.56);
+    EXPECT_EQ(number.data, expected.take());
     EXPECT_TRUE(recordsOfType(globalsOf(streamOf(workbook)), kSst).empty());
+}
+
+// A row's cells go left to right whatever order the ranges came in; a
+// range over several rows has its value on the first and blanks below.
+TEST(XlsRecords, CellsOfARowGoLeftToRight)
+{
+    TRLXLSWorkbook workbook;
+    TRLXLSWorksheet& sheet = workbook.addSheet(u"Page"_s);
+    addText(sheet, {4, 0, 4, 0}, u"right"_s);
+    addText(sheet, {2, 0, 2, 1}, u"tall"_s);
+    addText(sheet, {0, 1, 1, 1}, u"left"_s);
+    addText(sheet, {6, 1, 6, 1}, u"end"_s);
+    const std::vector<BiffRecord> records = sheetOf(streamOf(workbook), 0);
+
+    std::vector<std::pair<int, int>> cells;  // row, column of each cell record
+    for (const BiffRecord& record : records)
+        if (record.type == kLabelSst || record.type == kMulBlank || record.type == 0x0201)
+            cells.emplace_back(u16At(record.data, 0), u16At(record.data, 2));
+    const std::vector<std::pair<int, int>> expected{{0, 2}, {0, 4}, {1, 0}, {1, 1}, {1, 2}, {1, 6}};
+    EXPECT_EQ(cells, expected);
+
+    const std::vector<BiffRecord> rows = recordsOfType(records, kRow);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].data.left(6), QByteArray::fromHex("0000 0200 0500"));
+    EXPECT_EQ(rows[1].data.left(6), QByteArray::fromHex("0100 0000 0700"));
 }
 
 // Two blocks of rows: the INDEX finds each DBCELL, and each DBCELL finds its

@@ -284,6 +284,56 @@ TEST(XlsWorkbook, SheetTitlesCountPagesAndSkipTakenOnes)
         taken.addSheet(u"x"_s);
     EXPECT_EQ(taken.addSheet(u"página"_s).title(), u"página13"_s);
     EXPECT_EQ(taken.addSheet(QString(40, u'w')).title(), QString(31, u'w'));
+
+    TRLXLSWorkbook cyrillic;
+    cyrillic.addSheet(u"ЛИСТ1"_s);  // ЛИСТ11
+    while (cyrillic.sheetCount() < 10)
+        cyrillic.addSheet(u"x"_s);
+    EXPECT_EQ(cyrillic.addSheet(u"лист"_s).title(), u"лист12"_s);
+
+    // A new document starts counting again.
+    workbook.clear();
+    EXPECT_EQ(workbook.addSheet(u"Página"_s).title(), u"Página1"_s);
+}
+
+// Replacing ranges moves the ones after them; every later look-up must still
+// find the ranges by their cells.
+TEST(XlsWorksheet, RangesStayFoundAfterOthersAreReplaced)
+{
+    TRLXLSWorksheet sheet(u"Página1"_s);
+    struct Step {
+        TRLXLSCellRect rect;
+        QString value;
+        std::vector<QString> valuesAfter;
+    };
+    const std::vector<Step> steps{
+        {{0, 0, 1, 0}, u"a"_s, {u"a"_s}},
+        {{0, 1, 0, 3}, u"tall"_s, {u"a"_s, u"tall"_s}},
+        {{2, 2, 2, 2}, u"c"_s, {u"a"_s, u"tall"_s, u"c"_s}},
+        {{3, 0, 3, 0}, u"d"_s, {u"a"_s, u"tall"_s, u"c"_s, u"d"_s}},
+        // Over the tall range's third row and c: both go.
+        {{0, 2, 2, 2}, u"e"_s, {u"a"_s, u"d"_s, u"e"_s}},
+        // d's cell again: d itself, now earlier in the list.
+        {{3, 0, 3, 0}, u"d again"_s, {u"a"_s, u"d again"_s, u"e"_s}},
+        // Over a and d.
+        {{1, 0, 3, 0}, u"f"_s, {u"e"_s, u"f"_s}},
+        {{1, 40, 1, 41}, u"far"_s, {u"e"_s, u"f"_s, u"far"_s}},
+    };
+    for (const Step& step : steps) {
+        sheet.rangeAt(step.rect).value = step.value;
+        std::vector<QString> values;
+        for (const TRLXLSRange& range : sheet.ranges())
+            values.push_back(range.value);
+        EXPECT_EQ(values, step.valuesAfter) << step.value.toStdString();
+    }
+
+    const std::vector<std::vector<std::size_t>> expectedByRow{{1}, {}, {0}, {}};
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(sheet.rangesOfRow(row), expectedByRow[std::size_t(row)]) << row;
+    EXPECT_EQ(sheet.rangesOfRow(41), (std::vector<std::size_t>{2}));
+    EXPECT_TRUE(sheet.rangesOfRow(-1).empty());
+    EXPECT_TRUE(sheet.rangesOfRow(42).empty());
+    EXPECT_EQ(sheet.lastRow(), 41);
 }
 
 }  // namespace rl::test
