@@ -76,6 +76,12 @@ bool RangeScan::run(const ReadOnlyFile& file, const std::function<bool()>& goOn)
             file.failCutShort(window.start(), window.end() - window.start());
         if (scannedTo == m_scannedTo)
             break;  // a block that does not lie in the file
+        // The last page of a file cut short reads as zeros past its new end
+        // instead of faulting: what was read counts only if the file still
+        // holds it now.
+        const qsizetype used = std::min(blockOffset(m_header, scannedTo), file.size());
+        if (const qsizetype now = file.sizeNow(); now < used)
+            file.failCutShort(std::max(now, window.start()), used - std::max(now, window.start()));
         m_scannedTo = scannedTo;
         if (!goOn())
             break;

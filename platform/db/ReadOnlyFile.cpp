@@ -85,6 +85,14 @@ ReadOnlyFile::Window& ReadOnlyFile::load(qsizetype offset, qsizetype length) con
     return window;
 }
 
+qsizetype ReadOnlyFile::sizeNow() const
+{
+    struct stat status {};
+    if (fstat(m_descriptor, &status) != 0)
+        throw ParadoxError(m_name, u"cannot be read: "_s + systemError());
+    return static_cast<qsizetype>(status.st_size);
+}
+
 void ReadOnlyFile::failCutShort(qsizetype offset, qsizetype length) const
 {
     throw ParadoxError(m_name, u"bytes %1 to %2 can no longer be read: the file has been cut short since it "

@@ -25,6 +25,8 @@ public:
 
     // The size when opened.
     qsizetype size() const { return m_size; }
+    // The size the file has now; raises ParadoxError when it cannot be told.
+    qsizetype sizeNow() const;
 
     // The bytes [offset, offset + length), which lie inside size(): from a
     // window read before when one holds them, else read now from the file.
