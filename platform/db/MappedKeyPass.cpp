@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <future>
+#include <system_error>
 
 namespace rl::platform::paradox {
 
@@ -172,6 +173,17 @@ struct StopOnLeaving {
     ~StopOnLeaving() { stop = true; }
 };
 
+// Scans the range on a thread of its own until done or stopped; no future
+// when no thread can be had, and the range is then left to this one.
+std::future<bool> scanElsewhere(RangeScan& range, const ReadOnlyFile& file, const std::atomic<bool>& stop)
+{
+    try {
+        return std::async(std::launch::async, [&] { return range.run(file, [&] { return !stop.load(); }); });
+    } catch (const std::system_error&) {
+        return {};
+    }
+}
+
 }  // namespace
 
 std::optional<std::vector<qsizetype>> mappedKeyPass(const ReadOnlyFile& file, const TableHeader& header,
@@ -183,7 +195,7 @@ std::optional<std::vector<qsizetype>> mappedKeyPass(const ReadOnlyFile& file, co
     std::atomic<bool> stop = false;
     std::future<bool> secondDone;
     if (half < header.fileBlocks)
-        secondDone = std::async(std::launch::async, [&] { return second.run(file, [&] { return !stop.load(); }); });
+        secondDone = scanElsewhere(second, file, stop);
     const StopOnLeaving stopSecond{stop};
 
     // The chain is followed as the first half is scanned, so that a chain
@@ -199,7 +211,7 @@ std::optional<std::vector<qsizetype>> mappedKeyPass(const ReadOnlyFile& file, co
         return std::nullopt;
     if (chain == ChainStop::Ended)
         return found;
-    if (secondDone.valid() && !secondDone.get())
+    if (secondDone.valid() ? !secondDone.get() : !second.run(file, [] { return true; }))
         return std::nullopt;
     if (cursor.follow({&first, &second}, found, firstOnly) != ChainStop::Ended)
         return std::nullopt;
