@@ -25,6 +25,9 @@ using rl::platform::paradox::mappedKeyPass;
 using rl::platform::paradox::ParadoxError;
 using rl::platform::paradox::ParadoxTable;
 using rl::platform::paradox::ReadOnlyFile;
+using rl::test::cutShort;
+using rl::test::readFile;
+using rl::test::writeFile;
 
 namespace {
 
@@ -64,37 +67,22 @@ struct PassResult {
     QString error;
 };
 
-PassResult runPass(const QString& path, const ParadoxTable& table, const QVariant& order, bool firstOnly,
+std::shared_ptr<const ReadOnlyFile> openItems(const QString& path)
+{
+    return ReadOnlyFile::open(path, u"ITENS.DB"_s);
+}
+
+// The mapped pass over the file for the order, keyed as in table.
+PassResult runPass(const ReadOnlyFile& file, const ParadoxTable& table, const QVariant& order, bool firstOnly,
                    qsizetype splitAbove)
 {
-    const auto file = ReadOnlyFile::open(path, u"ITENS.DB"_s);
     const auto key = rl::test::firstFieldKey(table, order);
     const KeyMatcher matcher(table.fields(), key);
     PassResult result;
     result.error = rl::test::errorOf([&] {
-        result.records = mappedKeyPass(*file, table.header(), matcher, firstOnly, splitAbove);
+        result.records = mappedKeyPass(file, table.header(), matcher, firstOnly, splitAbove);
     });
     return result;
-}
-
-void cutShort(const QString& path, qint64 size)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));  // in place, as another program rewriting it would
-    ASSERT_TRUE(file.resize(size));
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 }  // namespace
@@ -130,7 +118,7 @@ TEST(MappedKeyPass, FindsWhatTheCheckedPassFinds)
                 for (const qsizetype split : {neverSplit, alwaysSplit}) {
                     SCOPED_TRACE(order.toString().toStdString() + (firstOnly ? " first only" : "")
                                  + (split == alwaysSplit ? " on two threads" : ""));
-                    const PassResult result = runPass(path, inMemory, order, firstOnly, split);
+                    const PassResult result = runPass(*openItems(path), inMemory, order, firstOnly, split);
                     ASSERT_TRUE(result.records.has_value()) << result.error.toStdString();
                     EXPECT_EQ(*result.records, expected);
                 }
@@ -183,7 +171,7 @@ TEST(MappedKeyPass, DamagedChainGivesTheErrorOfTheCheckedPass)
             const QString error = rl::test::errorOf([&] { found = fromFile->find(key).records; });
             EXPECT_EQ(error, expectedError.replace(u"ITENS.DB"_s, path));
             EXPECT_EQ(found, expected);
-            EXPECT_EQ(!runPass(path, inMemory, orderCode(order), false, neverSplit).records, c.fallsBack);
+            EXPECT_EQ(!runPass(*openItems(path), inMemory, orderCode(order), false, neverSplit).records, c.fallsBack);
         }
     }
 }
@@ -212,12 +200,9 @@ TEST(MappedKeyPass, FileCutShortBeforeThePassIsTheReadError)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cut);
         writeFile(path, original);
-        const auto file = ReadOnlyFile::open(path, u"ITENS.DB"_s);
+        const auto file = openItems(path);
         cutShort(path, c.size);
-        const auto key = rl::test::firstFieldKey(inMemory, orderCode((rows - 1) / perOrder));
-        const KeyMatcher matcher(inMemory.fields(), key);
-        const QString error =
-            rl::test::errorOf([&] { mappedKeyPass(*file, inMemory.header(), matcher, false, c.split); });
+        const QString error = runPass(*file, inMemory, orderCode((rows - 1) / perOrder), false, c.split).error;
         EXPECT_TRUE(error.startsWith(u"ITENS.DB: "_s)) << error.toStdString();
         EXPECT_TRUE(error.contains(u"cut short"_s)) << error.toStdString();
     }
@@ -234,9 +219,7 @@ TEST(MappedKeyPass, FileCutShortDuringPassesIsTheReadError)
     const ParadoxTable inMemory(readFile(path), std::nullopt, u"ITENS.DB"_s);
     const QVariant order = orderCode(3000);
     const auto expected = inMemory.find(rl::test::firstFieldKey(inMemory, order)).records;
-    const auto file = ReadOnlyFile::open(path, u"ITENS.DB"_s);
-    const auto key = rl::test::firstFieldKey(inMemory, order);
-    const KeyMatcher matcher(inMemory.fields(), key);
+    const auto file = openItems(path);
 
     std::atomic<bool> passing = false;
     std::thread cutter([&] {
@@ -248,14 +231,12 @@ TEST(MappedKeyPass, FileCutShortDuringPassesIsTheReadError)
     for (int pass = 0; pass < 50; ++pass) {
         passing = true;
         for (const qsizetype split : {neverSplit, alwaysSplit}) {
-            std::optional<std::vector<qsizetype>> found;
-            const QString error =
-                rl::test::errorOf([&] { found = mappedKeyPass(*file, inMemory.header(), matcher, false, split); });
-            if (error.isEmpty()) {
-                ASSERT_TRUE(found.has_value());
-                EXPECT_EQ(*found, expected);
+            const PassResult result = runPass(*file, inMemory, order, false, split);
+            if (result.error.isEmpty()) {
+                ASSERT_TRUE(result.records.has_value());
+                EXPECT_EQ(*result.records, expected);
             } else {
-                EXPECT_TRUE(error.contains(u"cut short"_s)) << error.toStdString();
+                EXPECT_TRUE(result.error.contains(u"cut short"_s)) << result.error.toStdString();
                 ++errors;
             }
         }
@@ -275,7 +256,7 @@ TEST(MappedKeyPassDeathTest, BusErrorOutsideTheGuardStillEndsTheProcess)
     const auto readAfterCut = [&] {
         auto nothing = [] {};
         rl::platform::paradox::runCatchingBusError(nothing);  // installs the handler
-        const auto file = ReadOnlyFile::open(path, u"ITENS.DB"_s);
+        const auto file = openItems(path);
         const rl::platform::paradox::MappedWindow window(*file, 0, file->size());
         QFile(path).resize(0);
         std::printf("%d\n", int(*window.at(tableHeaderSize)));
