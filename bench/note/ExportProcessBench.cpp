@@ -110,6 +110,7 @@ void exportWithHistory(benchmark::State& state)
     const QTemporaryDir out;
     const std::string output = out.filePath(QStringLiteral("note.rpf")).toStdString();
     double peak = 0;
+    double cpu = 0;
     for (auto _ : state) {
         const Run run = runExport(folder, "123", output);
         if (!run.ok) {
@@ -118,8 +119,12 @@ void exportWithHistory(benchmark::State& state)
         }
         state.SetIterationTime(run.seconds);
         peak = std::max(peak, run.peakMegabytes);
+        cpu += run.cpuSeconds;
     }
     state.counters["peak_rss_MB"] = peak;
+    // Of both threads when the key pass splits: on a busy machine the wall
+    // time alone may hide what the pass costs.
+    state.counters["cpu_s"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
     state.SetLabel(history == 0 ? "demonstration database" : keyed ? "history, keyed" : "history, unkeyed");
 }
 

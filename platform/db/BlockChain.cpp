@@ -8,21 +8,26 @@ namespace {
 
 constexpr qsizetype blockHeaderSize = 6;
 
-// Records in a block from its "additional data size": (count - 1) x record
-// size, negative for an empty block.
 int recordsInBlock(const ByteView& file, const TableHeader& header, int block, qsizetype offset)
 {
-    const int addDataSize = file.i16(offset + 4);
-    if (addDataSize < 0)
-        return 0;
-    const int count = addDataSize / header.recordSize + 1;
-    if (addDataSize % header.recordSize != 0
-        || blockHeaderSize + qsizetype(count) * header.recordSize > header.blockSize)
+    const int count = recordsFromDataSize(file.i16(offset + 4), header);
+    if (count < 0)
         file.fail(u"block %1 claims an impossible record count: the file is damaged"_s.arg(block));
     return count;
 }
 
 }  // namespace
+
+int recordsFromDataSize(int addDataSize, const TableHeader& header)
+{
+    if (addDataSize < 0)
+        return 0;
+    const int count = addDataSize / header.recordSize + 1;
+    if (addDataSize % header.recordSize != 0
+        || blockHeaderSize + qsizetype(count) * header.recordSize > header.blockSize)
+        return -1;
+    return count;
+}
 
 DataBlock readDataBlock(const ByteView& file, const TableHeader& header, int number)
 {
@@ -31,7 +36,7 @@ DataBlock readDataBlock(const ByteView& file, const TableHeader& header, int num
                       .arg(number).arg(header.fileBlocks));
     DataBlock block;
     block.number = number;
-    block.offset = header.headerSize + qsizetype(number - 1) * header.blockSize;
+    block.offset = blockOffset(header, number);
     file.require(block.offset, blockHeaderSize, [&] { return u"Block %1"_s.arg(number); });
     block.count = recordsInBlock(file, header, number, block.offset);
     file.require(block.offset + blockHeaderSize, qsizetype(block.count) * header.recordSize,

@@ -19,6 +19,16 @@ struct DataBlock {
     qsizetype recordOffset(int index, int recordSize) const { return offset + 6 + qsizetype(index) * recordSize; }
 };
 
+// The records a block holds by its "additional data size", (count - 1) x
+// record size (negative for an empty block); -1 for a count that cannot be.
+int recordsFromDataSize(int addDataSize, const TableHeader& header);
+
+// Where block `number` (from 1) begins in the file.
+inline qsizetype blockOffset(const TableHeader& header, int number)
+{
+    return header.headerSize + qsizetype(number - 1) * header.blockSize;
+}
+
 // Reads the header of block `number` and checks that its records lie in the
 // file. Raises ParadoxError for a number past the table's blocks, a block
 // past the end of the file, or a record count that cannot be.

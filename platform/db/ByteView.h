@@ -56,6 +56,9 @@ public:
             m_source->alignWindows(firstBlock, blockSize);
     }
 
+    // The file read from, none for bytes held in memory.
+    const ReadOnlyFile* source() const { return m_source.get(); }
+
     // What the file holds now at offset, whatever was read before; none
     // when it now ends before offset + 2.
     std::optional<std::uint16_t> u16Now(qsizetype offset) const;

@@ -1,6 +1,7 @@
 #include "platform/db/KeySearch.h"
 
 #include "platform/db/BlockChain.h"
+#include "platform/db/MappedKeyPass.h"
 #include "platform/db/ParadoxError.h"
 
 #include <algorithm>
@@ -127,11 +128,16 @@ int Search::bisectChainOrder() const
     return below == blocks.begin() ? m_header.firstBlock : std::prev(below)->number;
 }
 
-// Reads each block once and compares only the key fields of its records.
+// Reads each block once and compares only the key fields of its records:
+// through mappings where it can, else along the chain with every check.
 std::vector<qsizetype> Search::keyPass() const
 {
     const int size = m_header.recordSize;
     const KeyMatcher matcher(m_header.fields, m_key);
+    if (const ReadOnlyFile* source = m_file.source()) {
+        if (auto found = mappedKeyPass(*source, m_header, matcher, m_firstOnly))
+            return std::move(*found);
+    }
     std::vector<qsizetype> found;
     ChainWalk walk(m_file, m_header);
     DataBlock block;

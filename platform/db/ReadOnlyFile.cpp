@@ -79,12 +79,25 @@ ReadOnlyFile::Window& ReadOnlyFile::load(qsizetype offset, qsizetype length) con
     window.bytes.resize(std::size_t(std::max(wanted, needed)));
     const qsizetype got = readFully(window.start, window.bytes.data(), wanted);
     if (got < needed)
-        throw ParadoxError(m_name, u"bytes %1 to %2 can no longer be read: the file has been cut short since it "
-                                   "was opened (another program may be rewriting it)"_s
-                                       .arg(offset).arg(offset + length));
+        failCutShort(offset, length);
     window.length = got;
     window.lastUse = m_uses;
     return window;
+}
+
+qsizetype ReadOnlyFile::sizeNow() const
+{
+    struct stat status {};
+    if (fstat(m_descriptor, &status) != 0)
+        throw ParadoxError(m_name, u"cannot be read: "_s + systemError());
+    return static_cast<qsizetype>(status.st_size);
+}
+
+void ReadOnlyFile::failCutShort(qsizetype offset, qsizetype length) const
+{
+    throw ParadoxError(m_name, u"bytes %1 to %2 can no longer be read: the file has been cut short since it "
+                               "was opened (another program may be rewriting it)"_s
+                                   .arg(offset).arg(offset + length));
 }
 
 void ReadOnlyFile::alignWindows(qsizetype firstBlock, qsizetype blockSize) const

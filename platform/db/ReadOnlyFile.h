@@ -11,8 +11,9 @@ namespace rl::platform::paradox {
 
 // A file opened read-only, without any lock, so that the program that keeps
 // the tables can go on working with them, and read in windows of a few
-// pages as they are asked for. Nothing is mapped: another program that cuts
-// the file short while it is open makes a read fail with an error naming the
+// pages as they are asked for. Nothing is mapped here (only the key pass
+// maps, under a guard: see MappedKeyPass): another program that cuts the
+// file short while it is open makes a read fail with an error naming the
 // file, never the process. Not for use from two threads at once.
 class ReadOnlyFile {
 public:
@@ -24,6 +25,8 @@ public:
 
     // The size when opened.
     qsizetype size() const { return m_size; }
+    // The size the file has now; raises ParadoxError when it cannot be told.
+    qsizetype sizeNow() const;
 
     // The bytes [offset, offset + length), which lie inside size(): from a
     // window read before when one holds them, else read now from the file.
@@ -36,6 +39,12 @@ public:
     // those of `blockSize` bytes from `firstBlock` on, so that a pass along
     // blocks in file order reads each byte once. Pages until told.
     void alignWindows(qsizetype firstBlock, qsizetype blockSize) const;
+
+    // For mapping parts of the file (see MappedWindow).
+    int descriptor() const { return m_descriptor; }
+
+    // Raises the error of bytes [offset, offset + length) no longer there.
+    [[noreturn]] void failCutShort(qsizetype offset, qsizetype length) const;
 
     // Reads into `into` what the file holds now at offset, past the windows;
     // false when it holds fewer than length bytes there.

@@ -23,6 +23,8 @@ using rl::platform::paradox::KeyValues;
 using rl::platform::paradox::Matches;
 using rl::platform::paradox::ParadoxTable;
 using rl::platform::paradox::SearchRoute;
+using rl::test::readFile;
+using rl::test::writeFile;
 
 namespace {
 
@@ -90,19 +92,6 @@ std::set<SearchRoute> lookUpEveryOrder(const ParadoxTable& table)
 void put16(QByteArray& bytes, qsizetype at, int value)
 {
     qToLittleEndian<quint16>(quint16(value), bytes.data() + at);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ using rl::paradox_writer::WriterOptions;
 using rl::platform::TTable;
 using rl::platform::paradox::ParadoxError;
 using rl::platform::paradox::ParadoxTable;
+using rl::test::cutShort;
 
 namespace {
 
@@ -42,13 +43,6 @@ ParadoxWriter itemsWriter(int keyFields)
         writer.addRecord({orderCode(i), i, u"item %1"_s.arg(i), note});
     }
     return writer;
-}
-
-void cutShort(const QString& path, qint64 size)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));  // in place, as another program rewriting it would
-    ASSERT_TRUE(file.resize(size));
 }
 
 void readEveryNote(const ParadoxTable& table)

@@ -2,6 +2,9 @@
 
 #include "platform/db/RawKey.h"
 
+#include <QFile>
+#include <gtest/gtest.h>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace rl::test {
@@ -16,6 +19,26 @@ std::shared_ptr<const platform::paradox::ParadoxTable> readBack(const paradox_wr
 platform::paradox::KeyValues firstFieldKey(const platform::paradox::ParadoxTable& table, const QVariant& value)
 {
     return {{0}, {*platform::rawKey(table.fields()[0], value, table.codePage())}};
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+void cutShort(const QString& path, qint64 size)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(size));
 }
 
 void TableFolder::write(const QString& name, const paradox_writer::ParadoxWriter& writer) const

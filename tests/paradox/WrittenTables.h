@@ -16,6 +16,13 @@ std::shared_ptr<const platform::paradox::ParadoxTable> readBack(const paradox_wr
 // A key on the table's first field, in its stored form.
 platform::paradox::KeyValues firstFieldKey(const platform::paradox::ParadoxTable& table, const QVariant& value);
 
+// The bytes of a file, empty when it cannot be read.
+QByteArray readFile(const QString& path);
+// Replaces the bytes of a file; the test fails when it cannot.
+void writeFile(const QString& path, const QByteArray& bytes);
+// Cuts a file short in place, as another program rewriting it would.
+void cutShort(const QString& path, qint64 size);
+
 // A temporary folder of tables written by the writer.
 class TableFolder {
 public:
