@@ -98,6 +98,13 @@ void TRLTextObject::Assign(const TRLGraphicObject& source)
         setFontName(text.fontName());
 }
 
+void TRLTextObject::rebind(TRLGraphicSurface& target)
+{
+    const QString name = fontName();
+    TRLGraphicObject::rebind(target);
+    setFontName(name);
+}
+
 void TRLTextObject::Offset(int dx, int dy)
 {
     TRLGraphicObject::Offset(dx, dy);
