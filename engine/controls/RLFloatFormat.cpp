@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -159,10 +160,15 @@ private:
         return std::ranges::all_of(digits, [](char c) { return c == '0'; });
     }
 
+    // Built in a plain buffer: QString::append is a call per character, and
+    // every row of a report formats its amounts.
+    using Buffer = QVarLengthArray<char16_t, 64>;
+
+    static void append(Buffer& out, QStringView text) { out.append(text.utf16(), text.size()); }
+
     QString place(int exponent)
     {
-        QString out;
-        out.reserve(m_s.pattern.size() + std::ssize(m_integer) + std::ssize(m_fraction));
+        Buffer out;
         int integerPlace = 0;
         int decimalPlace = 0;
         bool afterPoint = false;
@@ -170,38 +176,38 @@ private:
         for (qsizetype i = 0; i < end; ++i) {
             const QChar c = m_s.pattern.at(i);
             if (m_s.literal.at(i)) {
-                out.append(c);
+                out.append(c.unicode());
             } else if (c == u'.' && !afterPoint) {
                 afterPoint = true;
                 if (!m_fraction.empty())
-                    out.append(decimalPointOf(m_locale));
+                    append(out, decimalPointOf(m_locale));
             } else if (isPlaceholder(c) && afterPoint) {
                 if (decimalPlace < std::ssize(m_fraction))
-                    out.append(QLatin1Char(m_fraction[static_cast<std::size_t>(decimalPlace)]));
+                    out.append(static_cast<char16_t>(m_fraction[static_cast<std::size_t>(decimalPlace)]));
                 ++decimalPlace;
             } else if (isPlaceholder(c)) {
                 appendIntegerDigits(out, integerPlace++);
             } else if (c != u',') {
-                out.append(c);
+                out.append(c.unicode());
             }
         }
         if (m_s.exponentAt >= 0)
-            out += exponentText(exponent);
-        return out;
+            append(out, exponentText(exponent));
+        return QString(reinterpret_cast<const QChar*>(out.constData()), out.size());
     }
 
     // Placeholders take the integer digits from the right; the first one also
     // takes every digit that has no placeholder of its own.
-    void appendIntegerDigits(QString& out, int place)
+    void appendIntegerDigits(Buffer& out, int place)
     {
         const qsizetype offset = std::ssize(m_integer) - m_s.integerPlaces;
         const qsizetype from = place == 0 ? 0 : place + offset;
         const qsizetype to = place + offset + 1;
         for (qsizetype d = std::max<qsizetype>(from, 0); d < to; ++d) {
-            out.append(QLatin1Char(m_integer[static_cast<std::size_t>(d)]));
+            out.append(static_cast<char16_t>(m_integer[static_cast<std::size_t>(d)]));
             const qsizetype remaining = std::ssize(m_integer) - d - 1;
             if (m_s.grouping && remaining > 0 && remaining % 3 == 0)
-                out.append(groupSeparatorOf(m_locale));
+                append(out, groupSeparatorOf(m_locale));
         }
     }
 
