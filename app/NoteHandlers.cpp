@@ -48,12 +48,14 @@ void TForm1::RLBand1BeforePrint(QObject* /*sender*/, bool& /*printIt*/)
 
 void TForm1::RLDBText20BeforePrint(QObject* /*sender*/, QString& text, bool& /*printIt*/)
 {
-    text = regionalNumberText(text, QString::fromUtf16(kQuantityPattern));
+    static const QString pattern = QString::fromUtf16(kQuantityPattern);
+    text = regionalNumberText(text, pattern);
 }
 
 void TForm1::RLDBText21BeforePrint(QObject* /*sender*/, QString& text, bool& /*printIt*/)
 {
-    text = regionalNumberText(text, QString::fromUtf16(kMoneyPattern));
+    static const QString pattern = QString::fromUtf16(kMoneyPattern);
+    text = regionalNumberText(text, pattern);
 }
 
 void TForm1::RLDBText22BeforePrint(QObject* sender, QString& text, bool& printIt)

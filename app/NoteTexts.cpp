@@ -1,5 +1,6 @@
 #include "app/NoteTexts.h"
 
+#include "common/RLNumberText.h"
 #include "engine/controls/RLTextFormat.h"
 
 #include <charconv>
@@ -43,7 +44,7 @@ std::optional<double> plainNumber(const QString& text, const QString& decimalPoi
 
 QString regionalNumberText(const QString& text, const QString& pattern, const QLocale& locale)
 {
-    std::optional<double> value = plainNumber(text, locale.decimalPoint());
+    std::optional<double> value = plainNumber(text, decimalPointOf(locale));
     if (!value) {
         bool ok = false;
         const double parsed = locale.toDouble(text, &ok);

@@ -14,10 +14,13 @@ constexpr std::array<char16_t, 32> kHigh = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char encodeOne(char16_t c)
+bool isLatin1Like(char16_t c)
 {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return static_cast<char>(c);
+    return c < 0x80 || (c >= 0xA0 && c <= 0xFF);
+}
+
+char encodeHigh(char16_t c)
+{
     for (std::size_t i = 0; i < kHigh.size(); ++i) {
         if (kHigh[i] == c)
             return static_cast<char>(0x80 + i);
@@ -25,39 +28,49 @@ char encodeOne(char16_t c)
     return '?';
 }
 
+void noteUnmapped(QStringView character, QString* unmapped)
+{
+    if (unmapped && !unmapped->contains(character))
+        unmapped->append(character);
+}
+
 }  // namespace
+
+qsizetype writeWin1252(QStringView text, char* out, QString* unmapped)
+{
+    qsizetype written = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (isLatin1Like(c)) {
+            out[written++] = static_cast<char>(c);
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            noteUnmapped(text.mid(i, 2), unmapped);  // one character outside the code page, one '?'
+            out[written++] = '?';
+            ++i;
+            continue;
+        }
+        const char byte = encodeHigh(c);
+        if (byte == '?')
+            noteUnmapped(text.mid(i, 1), unmapped);
+        out[written++] = byte;
+    }
+    return written;
+}
 
 QByteArray toWin1252(const QString& text, QString& unmapped)
 {
-    // Written in place: texts are encoded for every page of every document.
     QByteArray out(text.size(), Qt::Uninitialized);
-    char* dst = out.data();
-    qsizetype written = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        qsizetype length = 1;
-        char byte = '?';
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size()
-            && QChar::isLowSurrogate(text.at(i + 1).unicode()))
-            length = 2;  // one character outside the code page, one '?'
-        else
-            byte = encodeOne(c);
-        if (byte == '?' && c != u'?') {
-            const QStringView character = QStringView(text).mid(i, length);
-            if (!unmapped.contains(character))
-                unmapped.append(character);
-        }
-        dst[written++] = byte;
-        i += length - 1;
-    }
-    out.truncate(written);
+    out.truncate(writeWin1252(text, out.data(), &unmapped));
     return out;
 }
 
 QByteArray toWin1252(const QString& text)
 {
-    QString unmapped;
-    return toWin1252(text, unmapped);
+    QByteArray out(text.size(), Qt::Uninitialized);
+    out.truncate(writeWin1252(text, out.data(), nullptr));
+    return out;
 }
 
 QString fromWin1252(const char* data, qsizetype size)

@@ -11,6 +11,9 @@ QByteArray toWin1252(const QString& text);
 // The same, adding each character that became '?' to unmapped unless it is
 // there already, so a writer can say what it could not keep.
 QByteArray toWin1252(const QString& text, QString& unmapped);
+// The same into out, which has room for text.size() bytes; returns the bytes
+// written (a surrogate pair is one '?'). unmapped may be null.
+qsizetype writeWin1252(QStringView text, char* out, QString* unmapped);
 QString fromWin1252(const QByteArray& bytes);
 QString fromWin1252(const char* data, qsizetype size);
 

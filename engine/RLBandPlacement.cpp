@@ -57,7 +57,7 @@ void TRLCustomPager::printSlices(TRLCustomBand& band)
     const int minHeight = band.Constraints().minHeight;
     const bool tested = band.BandType() != btColumnFooter && band.BandType() != btFooter;
     TRLGraphicSurface& page = *Surface();
-    const TRLGraphicSurface& source = *band.Surface();
+    TRLGraphicSurface& source = *band.Surface();
     int done = 0;
     int part = 0;
     while (done < height) {
@@ -78,8 +78,14 @@ void TRLCustomPager::printSlices(TRLCustomBand& band)
         page.SetClipRect(target);
         band.DrawDecorations(page, {at.left, at.top - done, at.left + width, at.top - done + height});
         page.ResetClipRect();
-        page.AppendSurfaceRect(target, source, {0, done, width, done + part});
+        const TRect slice{0, done, width, done + part};
         done += part;
+        // The band's surface is recorded again before it prints again: the
+        // last slice takes its objects rather than copying them.
+        if (done < height)
+            page.AppendSurfaceRect(target, source, slice);
+        else
+            page.TakeSurfaceRect(target, source, slice);
         if (done < height)
             band.MoveToNewPage();
     }

@@ -178,7 +178,7 @@ void TRLCustomPager::TransferSurface()
     const TRect used{at.left, at.top, at.right, at.top + m_currentRow + Height() - ClientRect().bottom};
     TRLGraphicSurface& target = *enclosing->Surface();
     DrawDecorations(target, used);
-    target.AppendSurface(at.left, at.top, *Surface());
+    target.TakeSurface(at.left, at.top, *Surface());
     enclosing->SetCurrentRow(used.bottom);
 }
 

@@ -134,7 +134,7 @@ void TRLCustomSite::TransferSurface()
 {
     TRLGraphicSurface& parent = *ParentSurface();
     DrawDecorations(parent, m_printRect);
-    parent.AppendSurface(m_printRect.left, m_printRect.top, m_surface);
+    parent.TakeSurface(m_printRect.left, m_printRect.top, m_surface);
 }
 
 void TRLCustomSite::DrawDecorations(TRLGraphicSurface& surface, const TRect& rect)

@@ -142,7 +142,7 @@ void TRLCustomReport::TransferSurface()
     page->setPaperWidth(m_pageSetup->PaperWidth());
     page->setPaperHeight(m_pageSetup->PaperHeight());
     DrawDecorations(*page, {0, 0, Width(), Height()});
-    page->AppendSurface(0, 0, *Surface());
+    page->TakeSurface(0, 0, *Surface());
     TRLCustomReport* master = MasterReport();
     master->m_pages->AddPage(std::move(page));
     ++master->m_pageCount;

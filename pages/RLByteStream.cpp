@@ -1,6 +1,7 @@
 #include "pages/RLByteStream.h"
 
 #include "common/RLError.h"
+#include "common/RLWin1252.h"
 
 #include <QString>
 #include <QtEndian>
@@ -24,21 +25,6 @@ void TRLByteWriter::enlarge(qsizetype count)
     m_room = m_bytes.size();
 }
 
-void TRLByteWriter::writeByte(std::uint8_t value)
-{
-    *grow(1) = static_cast<char>(value);
-}
-
-void TRLByteWriter::writeInt16(std::int16_t value)
-{
-    qToLittleEndian(value, grow(2));
-}
-
-void TRLByteWriter::writeInt32(std::int32_t value)
-{
-    qToLittleEndian(value, grow(4));
-}
-
 void TRLByteWriter::writeBytes(QByteArrayView bytes)
 {
     if (!bytes.isEmpty())
@@ -49,6 +35,15 @@ void TRLByteWriter::writeString(QByteArrayView bytes)
 {
     writeInt32(static_cast<std::int32_t>(bytes.size()));
     writeBytes(bytes);
+}
+
+void TRLByteWriter::writeWin1252String(QStringView text)
+{
+    // Room for one byte per UTF-16 unit; a surrogate pair takes one.
+    char* at = grow(4 + text.size());
+    const qsizetype written = writeWin1252(text, at + 4, nullptr);
+    qToLittleEndian(static_cast<std::int32_t>(written), at);
+    m_size -= text.size() - written;
 }
 
 qsizetype TRLByteWriter::reserveInt32()
@@ -71,21 +66,6 @@ QByteArrayView TRLByteReader::readBytes(qsizetype count)
     const QByteArrayView bytes = m_bytes.sliced(m_position, count);
     m_position += count;
     return bytes;
-}
-
-std::uint8_t TRLByteReader::readByte()
-{
-    return static_cast<std::uint8_t>(readBytes(1)[0]);
-}
-
-std::int16_t TRLByteReader::readInt16()
-{
-    return qFromLittleEndian<std::int16_t>(readBytes(2).data());
-}
-
-std::int32_t TRLByteReader::readInt32()
-{
-    return qFromLittleEndian<std::int32_t>(readBytes(4).data());
 }
 
 QByteArrayView TRLByteReader::readString()

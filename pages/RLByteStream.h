@@ -2,10 +2,15 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QStringView>
+#include <QtEndian>
 
 #include <cstdint>
 
 namespace rl {
+
+// The error every damaged page stream or record raises.
+[[noreturn]] void throwCorrupted();
 
 // Little-endian encoder of the page formats (surface stream, page records,
 // report file). It appends to a byte array that the caller writes out in one
@@ -23,12 +28,15 @@ public:
     // still exists.
     void finish() { m_bytes.resize(m_size); }
 
-    void writeByte(std::uint8_t value);
-    void writeInt16(std::int16_t value);
-    void writeInt32(std::int32_t value);
+    // Inline: a page writes some forty of these for each of its objects.
+    void writeByte(std::uint8_t value) { *grow(1) = static_cast<char>(value); }
+    void writeInt16(std::int16_t value) { qToLittleEndian(value, grow(2)); }
+    void writeInt32(std::int32_t value) { qToLittleEndian(value, grow(4)); }
     void writeBytes(QByteArrayView bytes);
     // A signed 32-bit byte length followed by the bytes, no terminator.
     void writeString(QByteArrayView bytes);
+    // The same for text, in its Windows-1252 form.
+    void writeWin1252String(QStringView text);
 
     // A 32-bit place holder to be filled in once what follows it is known.
     qsizetype reserveInt32();
@@ -60,9 +68,9 @@ class TRLByteReader {
 public:
     explicit TRLByteReader(QByteArrayView bytes) : m_bytes(bytes) {}
 
-    std::uint8_t readByte();
-    std::int16_t readInt16();
-    std::int32_t readInt32();
+    std::uint8_t readByte() { return static_cast<std::uint8_t>(*take(1)); }
+    std::int16_t readInt16() { return qFromLittleEndian<std::int16_t>(take(2)); }
+    std::int32_t readInt32() { return qFromLittleEndian<std::int32_t>(take(4)); }
     QByteArrayView readBytes(qsizetype count);
     QByteArrayView readString();
     // A count of items that each take at least itemSize bytes: a negative
@@ -73,11 +81,18 @@ public:
     qsizetype remaining() const { return m_bytes.size() - m_position; }
 
 private:
+    // The next count bytes, checked against what remains.
+    const char* take(qsizetype count)
+    {
+        if (count > remaining())
+            throwCorrupted();
+        const char* at = m_bytes.data() + m_position;
+        m_position += count;
+        return at;
+    }
+
     QByteArrayView m_bytes;
     qsizetype m_position = 0;
 };
-
-// The error every damaged page stream or record raises.
-[[noreturn]] void throwCorrupted();
 
 }  // namespace rl

@@ -72,8 +72,12 @@ public:
     TRLGraphicObject& CopyTo(TRLGraphicSurface& target) const;
 
 protected:
+    friend class TRLGraphicSurface;  // moves objects between surfaces with rebind
     virtual std::unique_ptr<TRLGraphicObject> createEmpty(TRLGraphicSurface& target) const = 0;
     void checkSameKind(const TRLGraphicObject& source) const;
+    // The object now belongs to target; what refers into the old owner (a
+    // font's face name) is looked up again in target.
+    virtual void rebind(TRLGraphicSurface& target) { m_surface = &target; }
 
 private:
     TRLGraphicSurface* m_surface;  // the owner; never null

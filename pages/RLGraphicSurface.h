@@ -127,10 +127,15 @@ public:
 
     // Copies of source's objects, moved by (x, y).
     void AppendSurface(int x, int y, const TRLGraphicSurface& source);
+    // The same for a source that is not needed afterwards: its objects leave
+    // it instead of being copied, which is much cheaper.
+    void TakeSurface(int x, int y, TRLGraphicSurface& source);
     // Copies of the objects of source that meet sourceRect, scaled from
     // sourceRect onto target and clipped to target. sourceRect must not be
     // empty.
     void AppendSurfaceRect(const TRect& target, const TRLGraphicSurface& source, const TRect& sourceRect);
+    // The same, the objects that meet sourceRect leaving source.
+    void TakeSurfaceRect(const TRect& target, TRLGraphicSurface& source, const TRect& sourceRect);
     // The row, at or above row, where a page break cuts no keep-whole text;
     // none when that row would be 0 or above.
     std::optional<int> FindBreakRow(int row) const;
@@ -155,6 +160,11 @@ public:
 private:
     friend class TRLGraphicObject;  // CopyTo appends through appendObject
     TRLGraphicObject& appendObject(std::unique_ptr<TRLGraphicObject> object);
+    // Moves source's object at index to the end of this surface, leaving a
+    // null in its place.
+    TRLGraphicObject& takeObject(TRLGraphicSurface& source, std::size_t index);
+    template <class Place>
+    void appendRect(const TRect& target, const TRLGraphicSurface& source, const TRect& sourceRect, Place place);
     void beginRecording();
     // Reads a stream from the start of bytes; returns the bytes it took.
     qsizetype loadFrom(QByteArrayView bytes);

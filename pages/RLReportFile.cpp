@@ -3,7 +3,6 @@
 
 #include "common/RLError.h"
 #include "common/RLFileErrors.h"
-#include "common/RLWin1252.h"
 #include "pages/RLByteStream.h"
 
 #include <QFile>
@@ -35,7 +34,7 @@ void TRLGraphicStorage::SaveToStream(QIODevice& stream)
     out.writeBytes(QByteArrayView(kSignature, kSignatureSize));
     out.writeInt32(static_cast<std::int32_t>(m_macros.lines().size()));
     for (const QString& line : m_macros.lines())
-        out.writeString(toWin1252(line));
+        out.writeWin1252String(line);
     out.writeInt32(static_cast<std::int32_t>(m_offsets.size()));
     // The position table: where each page record's length field will be.
     qint64 position = start + out.size() + 4 * static_cast<qint64>(m_offsets.size());

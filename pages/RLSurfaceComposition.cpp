@@ -24,8 +24,32 @@ void TRLGraphicSurface::AppendSurface(int x, int y, const TRLGraphicSurface& sou
         source.object(i).CopyTo(*this).Offset(x, y);
 }
 
-void TRLGraphicSurface::AppendSurfaceRect(const TRect& target, const TRLGraphicSurface& source,
-                                          const TRect& sourceRect)
+TRLGraphicObject& TRLGraphicSurface::takeObject(TRLGraphicSurface& source, std::size_t index)
+{
+    // push_back leaves the object with source if it throws.
+    m_objects.push_back(std::move(source.m_objects[index]));
+    TRLGraphicObject& object = *m_objects.back();
+    object.rebind(*this);
+    return object;
+}
+
+void TRLGraphicSurface::TakeSurface(int x, int y, TRLGraphicSurface& source)
+{
+    if (&source == this)
+        return AppendSurface(x, y, source);
+    try {
+        for (std::size_t i = 0; i < source.m_objects.size(); ++i)
+            takeObject(source, i).Offset(x, y);
+    } catch (...) {
+        std::erase(source.m_objects, nullptr);
+        throw;
+    }
+    source.m_objects.clear();
+}
+
+template <class Place>
+void TRLGraphicSurface::appendRect(const TRect& target, const TRLGraphicSurface& source, const TRect& sourceRect,
+                                   Place place)
 {
     const double fx = static_cast<double>(target.right - target.left) / (sourceRect.right - sourceRect.left);
     const double fy = static_cast<double>(target.bottom - target.top) / (sourceRect.bottom - sourceRect.top);
@@ -33,20 +57,40 @@ void TRLGraphicSurface::AppendSurfaceRect(const TRect& target, const TRLGraphicS
     const int dy = target.top - roundToInt(sourceRect.top * fy);
     SetClipRect(target);
     try {
-        const int count = source.objectCount();
-        for (int i = 0; i < count; ++i) {
-            const TRLGraphicObject& original = source.object(i);
-            if (!intersects(original.bounds(), sourceRect))
+        const std::size_t count = source.m_objects.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!intersects(source.m_objects[i]->bounds(), sourceRect))
                 continue;
-            TRLGraphicObject& copy = original.CopyTo(*this);
-            copy.Scale(fx, fy);
-            copy.Offset(dx, dy);
+            TRLGraphicObject& placed = place(i);
+            placed.Scale(fx, fy);
+            placed.Offset(dx, dy);
         }
     } catch (...) {
         ResetClipRect();
         throw;
     }
     ResetClipRect();
+}
+
+void TRLGraphicSurface::AppendSurfaceRect(const TRect& target, const TRLGraphicSurface& source,
+                                          const TRect& sourceRect)
+{
+    appendRect(target, source, sourceRect,
+               [&](std::size_t i) -> TRLGraphicObject& { return source.m_objects[i]->CopyTo(*this); });
+}
+
+void TRLGraphicSurface::TakeSurfaceRect(const TRect& target, TRLGraphicSurface& source, const TRect& sourceRect)
+{
+    if (&source == this)
+        return AppendSurfaceRect(target, source, sourceRect);
+    try {
+        appendRect(target, source, sourceRect,
+                   [&](std::size_t i) -> TRLGraphicObject& { return takeObject(source, i); });
+    } catch (...) {
+        std::erase(source.m_objects, nullptr);
+        throw;
+    }
+    std::erase(source.m_objects, nullptr);
 }
 
 std::optional<int> TRLGraphicSurface::FindBreakRow(int row) const

@@ -25,7 +25,7 @@ void writeStrings(TRLByteWriter& out, const QStringList& strings)
 {
     out.writeInt32(static_cast<std::int32_t>(strings.size()));
     for (const QString& text : strings)
-        out.writeString(toWin1252(text));
+        out.writeWin1252String(text);
 }
 
 QStringList readStrings(TRLByteReader& in)

@@ -64,7 +64,7 @@ void TRLTextObject::writeBody(TRLByteWriter& out) const
     out.writeInt32(m_origin.x());
     out.writeInt32(m_origin.y());
     out.writeInt16(static_cast<std::int16_t>(m_flags));
-    out.writeString(toWin1252(m_text));
+    out.writeWin1252String(m_text);
     writeBrush(out, m_brush);
     writeFont(out, m_font);
 }
@@ -96,6 +96,13 @@ void TRLTextObject::Assign(const TRLGraphicObject& source)
     m_font = text.m_font;
     if (&text.surface() != &surface())
         setFontName(text.fontName());
+}
+
+void TRLTextObject::rebind(TRLGraphicSurface& target)
+{
+    const QString name = fontName();
+    TRLGraphicObject::rebind(target);
+    setFontName(name);
 }
 
 void TRLTextObject::Offset(int dx, int dy)

@@ -51,6 +51,9 @@ public:
     void Offset(int dx, int dy) override;
     void Scale(double fx, double fy) override;
 
+protected:
+    void rebind(TRLGraphicSurface& target) override;
+
 private:
     TRLMetaTextAlignment m_alignment = mtaLeft;
     TRLMetaTextLayout m_layout = mtlTop;

@@ -6,10 +6,14 @@
 #include <QFontMetrics>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace rl::platform {
 
-QFont platformFont(const FontRequest& request)
+namespace {
+
+QFont makeFont(const FontRequest& request)
 {
     QFont font(request.name);
     const int dpi = request.pixelsPerInch > 0 ? request.pixelsPerInch : 96;
@@ -24,8 +28,6 @@ QFont platformFont(const FontRequest& request)
     return font;
 }
 
-namespace {
-
 // One table per thread: fonts and their shaping are not shared across
 // threads, and no lock is then needed.
 TextWidthCache& measured()
@@ -35,6 +37,22 @@ TextWidthCache& measured()
 }
 
 }  // namespace
+
+QFont platformFont(const FontRequest& request)
+{
+    // Every request for a font gets a copy of one QFont (per thread, as
+    // fonts are not shared across threads): copies of one font compare
+    // equal at once, and the width cache compares the font of every text.
+    constexpr std::size_t kMostFonts = 32;
+    thread_local std::vector<std::pair<FontRequest, QFont>> fonts;
+    for (const auto& [known, font] : fonts) {
+        if (known == request)
+            return font;
+    }
+    if (fonts.size() >= kMostFonts)
+        fonts.clear();
+    return fonts.emplace_back(request, makeFont(request)).second;
+}
 
 int textWidth(const QFont& font, const QString& text)
 {

@@ -21,6 +21,8 @@ struct FontRequest {
     int sizeInPoints = 0;
     unsigned style = 0;
     int pixelsPerInch = 96;
+
+    bool operator==(const FontRequest&) const = default;
 };
 
 // The platform font for a request. Its height is a whole number of pixels at

@@ -2,12 +2,16 @@
 
 #include "engine/controls/RLTextFormat.h"
 
+#include "common/RLNumberText.h"
+
 #include <QHash>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -110,13 +114,13 @@ Section parseSection(const QString& text)
 
 // The digits of |value| with `decimals` decimals, rounded half away from
 // zero, split at the decimal point.
-std::pair<QString, QString> fixedDigits(double value, int decimals)
+std::pair<std::string, std::string> fixedDigits(double value, int decimals)
 {
-    const QString text = QString::number(std::abs(value), 'f', decimals);
-    const qsizetype point = text.indexOf(u'.');
-    if (point < 0)
-        return {text, QString()};
-    return {text.left(point), text.mid(point + 1)};
+    std::string text = fixedPointText(std::abs(value), decimals);
+    const std::size_t point = text.find('.');
+    if (point == std::string::npos)
+        return {std::move(text), std::string()};
+    return {text.substr(0, point), text.substr(point + 1)};
 }
 
 class Writer {
@@ -130,20 +134,20 @@ public:
             const int integerDigits = std::max(1, m_s.integerPlaces);
             exponent = static_cast<int>(std::floor(std::log10(std::abs(value)))) + 1 - integerDigits;
             value /= std::pow(10.0, exponent);
-            if (fixedDigits(value, m_s.decimalPlaces).first.size() > integerDigits) {
+            if (std::ssize(fixedDigits(value, m_s.decimalPlaces).first) > integerDigits) {
                 value /= 10;
                 ++exponent;
             }
         }
         auto [integer, fraction] = fixedDigits(value, m_s.decimalPlaces);
-        while (fraction.size() > m_s.requiredDecimals && fraction.endsWith(u'0'))
-            fraction.chop(1);
-        if (integer == u"0"_s)
+        while (std::ssize(fraction) > m_s.requiredDecimals && fraction.back() == '0')
+            fraction.pop_back();
+        if (integer == "0")
             integer.clear();
-        while (integer.size() < m_s.requiredIntegerDigits)
-            integer.prepend(u'0');
-        m_integer = integer;
-        m_fraction = fraction;
+        if (std::ssize(integer) < m_s.requiredIntegerDigits)
+            integer.insert(0, static_cast<std::size_t>(m_s.requiredIntegerDigits) - integer.size(), '0');
+        m_integer = std::move(integer);
+        m_fraction = std::move(fraction);
         return place(exponent);
     }
 
@@ -151,14 +155,20 @@ public:
     bool roundedToZero() const { return allZero(m_integer) && allZero(m_fraction); }
 
 private:
-    static bool allZero(const QString& digits)
+    static bool allZero(const std::string& digits)
     {
-        return std::ranges::all_of(digits, [](QChar c) { return c == u'0'; });
+        return std::ranges::all_of(digits, [](char c) { return c == '0'; });
     }
+
+    // Built in a plain buffer: QString::append is a call per character, and
+    // every row of a report formats its amounts.
+    using Buffer = QVarLengthArray<char16_t, 64>;
+
+    static void append(Buffer& out, QStringView text) { out.append(text.utf16(), text.size()); }
 
     QString place(int exponent)
     {
-        QString out;
+        Buffer out;
         int integerPlace = 0;
         int decimalPlace = 0;
         bool afterPoint = false;
@@ -166,38 +176,38 @@ private:
         for (qsizetype i = 0; i < end; ++i) {
             const QChar c = m_s.pattern.at(i);
             if (m_s.literal.at(i)) {
-                out.append(c);
+                out.append(c.unicode());
             } else if (c == u'.' && !afterPoint) {
                 afterPoint = true;
-                if (!m_fraction.isEmpty())
-                    out.append(m_locale.decimalPoint());
+                if (!m_fraction.empty())
+                    append(out, decimalPointOf(m_locale));
             } else if (isPlaceholder(c) && afterPoint) {
-                if (decimalPlace < m_fraction.size())
-                    out.append(m_fraction.at(decimalPlace));
+                if (decimalPlace < std::ssize(m_fraction))
+                    out.append(static_cast<char16_t>(m_fraction[static_cast<std::size_t>(decimalPlace)]));
                 ++decimalPlace;
             } else if (isPlaceholder(c)) {
                 appendIntegerDigits(out, integerPlace++);
             } else if (c != u',') {
-                out.append(c);
+                out.append(c.unicode());
             }
         }
         if (m_s.exponentAt >= 0)
-            out += exponentText(exponent);
-        return out;
+            append(out, exponentText(exponent));
+        return QString(reinterpret_cast<const QChar*>(out.constData()), out.size());
     }
 
     // Placeholders take the integer digits from the right; the first one also
     // takes every digit that has no placeholder of its own.
-    void appendIntegerDigits(QString& out, int place)
+    void appendIntegerDigits(Buffer& out, int place)
     {
-        const qsizetype offset = m_integer.size() - m_s.integerPlaces;
+        const qsizetype offset = std::ssize(m_integer) - m_s.integerPlaces;
         const qsizetype from = place == 0 ? 0 : place + offset;
         const qsizetype to = place + offset + 1;
         for (qsizetype d = std::max<qsizetype>(from, 0); d < to; ++d) {
-            out.append(m_integer.at(d));
-            const qsizetype remaining = m_integer.size() - d - 1;
+            out.append(static_cast<char16_t>(m_integer[static_cast<std::size_t>(d)]));
+            const qsizetype remaining = std::ssize(m_integer) - d - 1;
             if (m_s.grouping && remaining > 0 && remaining % 3 == 0)
-                out.append(m_locale.groupSeparator());
+                append(out, groupSeparatorOf(m_locale));
         }
     }
 
@@ -216,8 +226,8 @@ private:
 
     const Section& m_s;
     const QLocale& m_locale;
-    QString m_integer;
-    QString m_fraction;
+    std::string m_integer;
+    std::string m_fraction;
 };
 
 // A mask's sections parsed, those after the first only when present and not

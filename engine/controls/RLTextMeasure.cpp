@@ -12,10 +12,19 @@ const QFont& TRLTextMeasure::font(const TRLSurfaceFont& font)
         m_font = font;
         m_platformFont = platform::platformFont(
             {font.name, font.meta.size, font.meta.style, font.meta.pixelsPerInch});
+        m_lineHeight.reset();
         m_blank.reset();
         m_size.reset();
     }
     return m_platformFont;
+}
+
+int TRLTextMeasure::lineHeight(const QFont& platformFont)
+{
+    // The height of a line depends on the font alone.
+    if (!m_lineHeight)
+        m_lineHeight = platform::textHeight(platformFont, QString());
+    return *m_lineHeight;
 }
 
 QSize TRLTextMeasure::spaced(const TRLSurfaceFont& font, const QString& text)
@@ -23,9 +32,7 @@ QSize TRLTextMeasure::spaced(const TRLSurfaceFont& font, const QString& text)
     const QFont& platformFont = this->font(font);
     if (!m_size || m_text != text) {
         m_text = text;
-        const QString spacedText = text + u' ';
-        m_size = QSize(platform::textWidth(platformFont, spacedText),
-                       platform::textHeight(platformFont, spacedText));
+        m_size = QSize(platform::textWidth(platformFont, text + u' '), lineHeight(platformFont));
     }
     return *m_size;
 }
@@ -33,10 +40,8 @@ QSize TRLTextMeasure::spaced(const TRLSurfaceFont& font, const QString& text)
 QSize TRLTextMeasure::blank(const TRLSurfaceFont& font)
 {
     const QFont& platformFont = this->font(font);
-    if (!m_blank) {
-        const QString blank = u" "_s;
-        m_blank = QSize(platform::textWidth(platformFont, blank), platform::textHeight(platformFont, blank));
-    }
+    if (!m_blank)
+        m_blank = QSize(platform::textWidth(platformFont, u" "_s), lineHeight(platformFont));
     return *m_blank;
 }
 

@@ -24,8 +24,11 @@ public:
     QSize blank(const TRLSurfaceFont& font);
 
 private:
+    int lineHeight(const QFont& platformFont);
+
     std::optional<TRLSurfaceFont> m_font;
     QFont m_platformFont;
+    std::optional<int> m_lineHeight;
     std::optional<QSize> m_blank;
     QString m_text;
     std::optional<QSize> m_size;

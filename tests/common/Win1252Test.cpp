@@ -16,6 +16,9 @@ TEST(Win1252, RoundTripsEveryByte)
 TEST(Win1252, MapsTheHighControlRangeToItsCharacters)
 {
     EXPECT_EQ(fromWin1252(QByteArray("\x80\x93\x94", 3)), QString::fromUtf8("€“”"));
+    // With and without a byte of that range: Latin-1 everywhere else.
+    EXPECT_EQ(fromWin1252(QByteArray("Impress\xe3o \xff")), QString::fromUtf8("Impressão ÿ"));
+    EXPECT_EQ(fromWin1252(QByteArray("Impress\xe3o \x99")), QString::fromUtf8("Impressão ™"));
     EXPECT_EQ(toWin1252(QString::fromUtf8("Impressão Pedido")), QByteArray("Impress\xe3o Pedido"));
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace rl {
@@ -152,6 +154,77 @@ TEST(AppendSurfaceRect, CopiesWhatMeetsTheSourceScaledIntoAClippedTarget)
     EXPECT_EQ(page.object(3).typeCode(), otResetClipRect);
     EXPECT_EQ(page.object(3).bounds(), page.object(0).bounds());
     EXPECT_EQ(page.clipRect(), (TRect{0, 0, 200, 300}));
+}
+
+// A band recorded with a text (its face name unknown to the page) and shapes
+// inside and outside the slice {0, 0, 100, 20}.
+void recordBand(TRLGraphicSurface& band)
+{
+    band.setFont({u"Verdana"_s, {}});
+    band.TextRect({0, 0, 50, 10}, 1, 2, u"texto"_s, mtaLeft, mtlTop, tfKeepWhole);
+    band.FillRect({0, 30, 100, 40});  // below the slice
+    band.Rectangle(10, 15, 30, 25);   // crosses the slice's bottom
+}
+
+void recordPage(TRLGraphicSurface& page)
+{
+    page.setWidth(200);
+    page.setHeight(300);
+    page.setFont({u"Arial"_s, {}});
+    page.TextRect({0, 0, 1, 1}, 0, 0, u"cabeçalho"_s, mtaLeft, mtlTop, 0);
+}
+
+// Taking a source's objects records exactly what copying them does; the
+// taken objects leave the source and belong to the page, which keeps them
+// when the source is gone.
+TEST(TakeSurface, RecordsWhatACopyRecordsAndEmptiesTheSource)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TRLGraphicSurface& page, const TRLGraphicSurface& band)> copy;
+        std::function<void(TRLGraphicSurface& page, TRLGraphicSurface& band)> take;
+        int left;  // objects left in the band after taking
+    };
+    const TRect target{50, 100, 250, 110};
+    const TRect slice{0, 0, 100, 20};
+    const Case cases[] = {
+        {"whole", [](auto& page, const auto& band) { page.AppendSurface(10, 100, band); },
+         [](auto& page, auto& band) { page.TakeSurface(10, 100, band); }, 0},
+        {"slice", [&](auto& page, const auto& band) { page.AppendSurfaceRect(target, band, slice); },
+         [&](auto& page, auto& band) { page.TakeSurfaceRect(target, band, slice); }, 1},
+    };
+    for (const Case& c : cases) {
+        TRLGraphicSurface copied;
+        recordPage(copied);
+        TRLGraphicSurface original;
+        recordBand(original);
+        c.copy(copied, original);
+
+        TRLGraphicSurface taken;
+        recordPage(taken);
+        {
+            TRLGraphicSurface band;
+            recordBand(band);
+            c.take(taken, band);
+            ASSERT_EQ(band.objectCount(), c.left) << c.name;
+            if (c.left > 0)
+                EXPECT_EQ(band.object(0).bounds(), (TRect{0, 30, 100, 40})) << c.name;
+        }
+        EXPECT_EQ(taken.SaveToBytes(), copied.SaveToBytes()) << c.name;
+        const auto& text = static_cast<const TRLTextObject&>(taken.object(c.left == 0 ? 1 : 2));
+        EXPECT_EQ(&text.surface(), &taken) << c.name;
+        EXPECT_EQ(text.fontName(), u"Verdana"_s) << c.name;
+        EXPECT_EQ(text.text(), u"texto"_s) << c.name;
+    }
+}
+
+TEST(TakeSurface, ASurfaceTakingItselfCopies)
+{
+    TRLGraphicSurface surface;
+    surface.FillRect({0, 0, 1, 1});
+    surface.TakeSurface(1, 1, surface);
+    ASSERT_EQ(surface.objectCount(), 2);
+    EXPECT_EQ(surface.object(1).bounds(), (TRect{1, 1, 2, 2}));
 }
 
 TEST(AppendSurfaceRect, OffsetUsesTheRoundedScaledSourceCorner)

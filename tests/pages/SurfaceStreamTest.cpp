@@ -101,6 +101,24 @@ TEST(SurfaceStream, WritesTheLayoutByteForByte)
     EXPECT_EQ(surface.SaveToBytes().toHex(' '), expected.toHex(' '));
 }
 
+// A text is written one byte per character: a character outside the code
+// page is one '?', a pair of UTF-16 units too, and what follows still reads.
+TEST(SurfaceStream, TextOutsideTheCodePageTakesOneByteACharacter)
+{
+    TRLGraphicSurface surface;
+    auto& text = surface.createObject<TRLTextObject>();
+    text.setText(QString::fromUtf8("\u20AC a\U0001F600\u0416."));
+    surface.createObject<TRLFillRectObject>().setBounds({1, 2, 3, 4});
+    const QByteArray bytes = surface.SaveToBytes();
+    EXPECT_TRUE(bytes.contains(ByteBuilder().str("\x80 a??."_ba).bytes()));
+
+    TRLGraphicSurface copy;
+    copy.LoadFromBytes(bytes);
+    ASSERT_EQ(copy.objectCount(), 2);
+    EXPECT_EQ(static_cast<const TRLTextObject&>(copy.object(0)).text(), QString::fromUtf8("\u20AC a??."));
+    EXPECT_EQ(copy.object(1).bounds(), (TRect{1, 2, 3, 4}));
+}
+
 TEST(SurfaceStream, RoundTripKeepsEveryKindAndField)
 {
     TRLGraphicSurface original;
