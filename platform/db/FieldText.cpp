@@ -1,5 +1,7 @@
 #include "platform/db/FieldText.h"
 
+#include "common/RLNumberText.h"
+
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -14,14 +16,14 @@ namespace {
 constexpr int significantDigits = 15;
 constexpr double smallestFixed = 0.00001;
 
-QString withoutTrailingZeros(QString digits)
+std::string_view withoutTrailingZeros(std::string_view digits)
 {
-    if (!digits.contains(u'.'))
+    if (digits.find('.') == std::string_view::npos)
         return digits;
-    while (digits.endsWith(u'0'))
-        digits.chop(1);
-    if (digits.endsWith(u'.'))
-        digits.chop(1);
+    while (digits.back() == '0')
+        digits.remove_suffix(1);
+    if (digits.back() == '.')
+        digits.remove_suffix(1);
     return digits;
 }
 
@@ -66,11 +68,13 @@ QString generalNumberText(double value, const QLocale& locale)
     if (exponent < significantDigits && std::abs(value) >= smallestFixed) {
         const auto fixed = std::to_chars(buffer, std::end(buffer), value, std::chars_format::fixed,
                                          significantDigits - 1 - exponent);
-        text = withoutTrailingZeros(QString::fromLatin1(buffer, fixed.ptr - buffer));
+        text = QLatin1StringView(withoutTrailingZeros(std::string_view(buffer, std::size_t(fixed.ptr - buffer))));
     } else {
-        text = withoutTrailingZeros(QString::fromLatin1(digits.substr(0, e))) + u'E' + QString::number(exponent);
+        text = QLatin1StringView(withoutTrailingZeros(digits.substr(0, e))) + u'E' + QString::number(exponent);
     }
-    return text.replace(u'.', locale.decimalPoint());
+    if (text.contains(u'.'))
+        text.replace(u'.', decimalPointOf(locale));
+    return text;
 }
 
 QString longTimeText(QTime time, const QLocale& locale)

@@ -207,8 +207,9 @@ TEST(TakeSurface, RecordsWhatACopyRecordsAndEmptiesTheSource)
             recordBand(band);
             c.take(taken, band);
             ASSERT_EQ(band.objectCount(), c.left) << c.name;
-            if (c.left > 0)
+            if (c.left > 0) {
                 EXPECT_EQ(band.object(0).bounds(), (TRect{0, 30, 100, 40})) << c.name;
+            }
         }
         EXPECT_EQ(taken.SaveToBytes(), copied.SaveToBytes()) << c.name;
         const auto& text = static_cast<const TRLTextObject&>(taken.object(c.left == 0 ? 1 : 2));
