@@ -59,18 +59,25 @@ qsizetype writeWin1252(QStringView text, char* out, QString* unmapped)
     return written;
 }
 
-QByteArray toWin1252(const QString& text, QString& unmapped)
+namespace {
+
+QByteArray encoded(const QString& text, QString* unmapped)
 {
     QByteArray out(text.size(), Qt::Uninitialized);
-    out.truncate(writeWin1252(text, out.data(), &unmapped));
+    out.truncate(writeWin1252(text, out.data(), unmapped));
     return out;
+}
+
+}  // namespace
+
+QByteArray toWin1252(const QString& text, QString& unmapped)
+{
+    return encoded(text, &unmapped);
 }
 
 QByteArray toWin1252(const QString& text)
 {
-    QByteArray out(text.size(), Qt::Uninitialized);
-    out.truncate(writeWin1252(text, out.data(), nullptr));
-    return out;
+    return encoded(text, nullptr);
 }
 
 QString fromWin1252(const char* data, qsizetype size)

@@ -82,12 +82,12 @@ void TRLCustomPager::printSlices(TRLCustomBand& band)
         done += part;
         // The band's surface is recorded again before it prints again: the
         // last slice takes its objects rather than copying them.
-        if (done < height)
+        if (done < height) {
             page.AppendSurfaceRect(target, source, slice);
-        else
-            page.TakeSurfaceRect(target, source, slice);
-        if (done < height)
             band.MoveToNewPage();
+        } else {
+            page.TakeSurfaceRect(target, source, slice);
+        }
     }
     band.AdvanceRow(part);
 }

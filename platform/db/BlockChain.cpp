@@ -6,8 +6,6 @@ namespace rl::platform::paradox {
 
 namespace {
 
-constexpr qsizetype blockHeaderSize = 6;
-
 int recordsInBlock(const ByteView& file, const TableHeader& header, int block, qsizetype offset)
 {
     const int count = recordsFromDataSize(file.i16(offset + 4), header);
@@ -24,7 +22,7 @@ int recordsFromDataSize(int addDataSize, const TableHeader& header)
         return 0;
     const int count = addDataSize / header.recordSize + 1;
     if (addDataSize % header.recordSize != 0
-        || blockHeaderSize + qsizetype(count) * header.recordSize > header.blockSize)
+        || dataBlockHeaderSize + qsizetype(count) * header.recordSize > header.blockSize)
         return -1;
     return count;
 }
@@ -37,9 +35,9 @@ DataBlock readDataBlock(const ByteView& file, const TableHeader& header, int num
     DataBlock block;
     block.number = number;
     block.offset = blockOffset(header, number);
-    file.require(block.offset, blockHeaderSize, [&] { return u"Block %1"_s.arg(number); });
+    file.require(block.offset, dataBlockHeaderSize, [&] { return u"Block %1"_s.arg(number); });
     block.count = recordsInBlock(file, header, number, block.offset);
-    file.require(block.offset + blockHeaderSize, qsizetype(block.count) * header.recordSize,
+    file.require(block.offset + dataBlockHeaderSize, qsizetype(block.count) * header.recordSize,
                  [&] { return u"The records of block %1"_s.arg(number); });
     block.next = file.u16(block.offset);
     block.previous = file.u16(block.offset + 2);

@@ -7,6 +7,9 @@
 
 namespace rl::platform::paradox {
 
+// A data block begins with its links and its "additional data size".
+constexpr qsizetype dataBlockHeaderSize = 6;
+
 // One data block of a table: where it is, how many records it holds and its
 // neighbours in the chain (0 for none).
 struct DataBlock {
@@ -16,7 +19,7 @@ struct DataBlock {
     int next = 0;
     int previous = 0;
 
-    qsizetype recordOffset(int index, int recordSize) const { return offset + 6 + qsizetype(index) * recordSize; }
+    qsizetype recordOffset(int index, int recordSize) const { return offset + dataBlockHeaderSize + qsizetype(index) * recordSize; }
 };
 
 // The records a block holds by its "additional data size", (count - 1) x

@@ -72,9 +72,7 @@ QString generalNumberText(double value, const QLocale& locale)
     } else {
         text = QLatin1StringView(withoutTrailingZeros(digits.substr(0, e))) + u'E' + QString::number(exponent);
     }
-    if (text.contains(u'.'))
-        text.replace(u'.', decimalPointOf(locale));
-    return text;
+    return text.replace(u'.', decimalPointOf(locale));
 }
 
 QString longTimeText(QTime time, const QLocale& locale)

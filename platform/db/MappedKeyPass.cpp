@@ -22,7 +22,6 @@ namespace {
 // size, which are then mapped with fewer faults.
 constexpr qsizetype largeFolio = 2 * 1024 * 1024;
 constexpr qsizetype windowSize = 2 * largeFolio;
-constexpr qsizetype blockHeaderSize = 6;
 
 // What the pass learnt of one block.
 struct ScannedBlock {
@@ -99,7 +98,7 @@ int RangeScan::scanWindow(const MappedWindow& window, qsizetype before, qsizetyp
     for (; number <= m_last; ++number) {
         const qsizetype offset = blockOffset(m_header, number);
         const qsizetype end = std::min(offset + m_header.blockSize, fileSize);
-        if (offset >= before || end > window.end() || offset + blockHeaderSize > end)
+        if (offset >= before || end > window.end() || offset + dataBlockHeaderSize > end)
             break;
         scanBlock(window, number, offset, end);
     }
@@ -112,16 +111,16 @@ void RangeScan::scanBlock(const MappedWindow& window, int number, qsizetype offs
 {
     const unsigned char* bytes = window.at(offset);
     const int count = recordsFromDataSize(std::int16_t(bytes[4] | (bytes[5] << 8)), m_header);
-    if (count < 0 || offset + blockHeaderSize + qsizetype(count) * m_header.recordSize > end)
+    if (count < 0 || offset + dataBlockHeaderSize + qsizetype(count) * m_header.recordSize > end)
         return;
     ScannedBlock& block = m_blocks[std::size_t(number - m_first)];
     block.next = bytes[0] | (bytes[1] << 8);
     block.count = count;
     block.firstMatch = int(m_matches.size());
-    const unsigned char* record = bytes + blockHeaderSize;
+    const unsigned char* record = bytes + dataBlockHeaderSize;
     for (int i = 0; i < count; ++i, record += m_header.recordSize) {
         if (m_matcher.matches(record))
-            m_matches.push_back(offset + blockHeaderSize + qsizetype(i) * m_header.recordSize);
+            m_matches.push_back(offset + dataBlockHeaderSize + qsizetype(i) * m_header.recordSize);
     }
     block.matches = int(m_matches.size()) - block.firstMatch;
 }
