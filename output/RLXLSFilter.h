@@ -7,7 +7,11 @@
 #include "output/RLFilters.h"
 #include "output/xls/RLXLSWorkbook.h"
 
+#include <memory>
+
 namespace rl {
+
+class TRLXLSStreamWriter;
 
 enum TRLXLSFilterOption : unsigned { foFindValueCells = 1 };
 using TRLXLSFilterOptions = unsigned;  // TRLXLSFilterOption bits
@@ -26,19 +30,23 @@ public:
     // Copies the settings into the workbook's own.
     void setPageSetup(const TRLXLSPageSetup& setup) { m_workbook.pageSetup() = setup; }
 
-    // The worksheets of the last document; kept until the next one starts.
+    // The worksheets of the last document, kept until the next one starts.
+    // Each one's cells are written out as soon as its page is done and
+    // are not kept: a note of thousands of pages would not fit in memory.
     const TRLXLSWorkbook& Workbook() const { return m_workbook; }
 
     // Opens the file (so that a name that cannot be written fails before any
     // page is done) and removes the worksheets of an earlier document.
     void StartDocument() override;
-    // Writes every worksheet and puts the file in place.
+    // Writes the workbook and puts the file in place.
     void FinishDocument() override;
     void OpenNextPage() override {}
     void RenderPage(TRLGraphicSurface& surface) override;
+    void AbandonDocument() override;
 
 private:
     TRLXLSWorkbook m_workbook;
+    std::unique_ptr<TRLXLSStreamWriter> m_stream;
     QIODevice* m_output = nullptr;
 };
 

@@ -72,7 +72,7 @@ const std::array<PresetFormat, 8>& presetFormats()
     return formats;
 }
 
-void writeOpening(TRLBiffWriter& out, const TRLXLSWorkbook& workbook)
+void writeOpening(TRLBiffWriter& out, const TRLXLSGlobalsContent& content)
 {
     out.begin(kBof);
     out.u16(0x0600)      // BIFF8
@@ -88,7 +88,7 @@ void writeOpening(TRLBiffWriter& out, const TRLXLSWorkbook& workbook)
     // The user name as a string with its length ([MS-XLS] 2.4.349), padded
     // with blanks: readers take the first two bytes for the length.
     out.begin(kWriteAccess);
-    const QString user = singleByteText(workbook.userName()).left((kWriteAccessSize - 3) / 2);
+    const QString user = singleByteText(content.userName).left((kWriteAccessSize - 3) / 2);
     out.u16(static_cast<std::uint16_t>(user.size())).u8(TRLBiffWriter::kUtf16).utf16(user);
     out.raw(QByteArray(kWriteAccessSize - 3 - 2 * user.size(), ' '));
     out.end();
@@ -96,7 +96,7 @@ void writeOpening(TRLBiffWriter& out, const TRLXLSWorkbook& workbook)
     out.shortRecord(kDsf, 0);
     out.empty(kExcel9File);
     out.begin(kTabId);
-    for (int s = 0; s < workbook.sheetCount(); ++s)
+    for (qsizetype s = 0; s < content.sheetTitles.size(); ++s)
         out.u16(static_cast<std::uint16_t>(s));
     out.end();
     out.shortRecord(kFnGroupCount, 14);
@@ -184,11 +184,11 @@ void writePalette(TRLBiffWriter& out, const TRLXLSPalette& palette)
     out.end();
 }
 
-std::vector<qsizetype> writeBoundSheets(TRLBiffWriter& out, const TRLXLSWorkbook& workbook)
+std::vector<qsizetype> writeBoundSheets(TRLBiffWriter& out, const QStringList& titles)
 {
     std::vector<qsizetype> offsetFields;
-    for (int s = 0; s < workbook.sheetCount(); ++s) {
-        const QString title = singleByteText(workbook.sheet(s).title());
+    for (const QString& sheetTitle : titles) {
+        const QString title = singleByteText(sheetTitle);
         out.begin(kBoundSheet);
         offsetFields.push_back(out.size());
         out.u32(0)                                            // stream offset of the sheet's BOF
@@ -203,29 +203,29 @@ std::vector<qsizetype> writeBoundSheets(TRLBiffWriter& out, const TRLXLSWorkbook
 
 }  // namespace
 
-TRLXLSGlobals workbookGlobals(const TRLXLSWorkbook& workbook, const TRLXLSStyleTables& styles,
-                              const QStringList& sharedStrings)
+std::vector<qsizetype> writeWorkbookGlobals(const TRLXLSGlobalsContent& content, const TRLRecordSink& sink)
 {
-    TRLXLSGlobals globals;
     TRLBiffWriter out;
-    writeOpening(out, workbook);
+    writeOpening(out, content);
     writeWindowAndOptions(out);
     TRLXLSPalette palette;
-    for (const TRLXLSFont& font : styles.fonts)
+    for (const TRLXLSFont& font : content.styles.fonts)
         writeFont(out, font, palette);
     writeFormats(out);
-    writeCellFormats(out, styles);
+    writeCellFormats(out, content.styles);
     writePalette(out, palette);
     out.raw(styleRecords());
     out.shortRecord(kUsesElfs, 0);
-    globals.sheetOffsetFields = writeBoundSheets(out, workbook);
+    std::vector<qsizetype> offsetFields = writeBoundSheets(out, content.sheetTitles);
     out.begin(kCountry);
     out.u16(7).u16(7);
     out.end();
-    writeSharedStrings(out, sharedStrings);
-    out.empty(kEof);
-    globals.bytes = out.take();
-    return globals;
+    sink(out.bytes());
+    writeSharedStrings(content.sharedStrings, out.size(), sink);
+    TRLBiffWriter end;
+    end.empty(kEof);
+    sink(end.bytes());
+    return offsetFields;
 }
 
 }  // namespace rl

@@ -3,6 +3,7 @@
 #include "output/xls/RLBiffWriter.h"
 
 #include <QByteArray>
+#include <QFile>
 
 #include <cstdint>
 
@@ -15,6 +16,8 @@ constexpr std::uint16_t kExtSst = 0x00FF;
 constexpr int kHeaderSize = 4;
 // A record's header and data together.
 constexpr int kMaxRecord = kHeaderSize + TRLBiffWriter::kMaxData;
+// Records are handed on once this many bytes wait.
+constexpr qsizetype kSinkChunk = 64 * 1024;
 
 // Where a bucket of strings starts: its stream offset and its offset within
 // the record that holds it, from that record's header.
@@ -34,25 +37,28 @@ int stringsPerBucket(qsizetype count)
 // current one is full.
 class SstBuilder {
 public:
-    SstBuilder(TRLBiffWriter& out) : m_out(out) {}
+    SstBuilder(qint64 start, const TRLRecordSink& sink) : m_start(start), m_sink(sink) {}
 
-    void write(const QStringList& texts)
+    void write(TRLXLSStringSpool& strings)
     {
-        const int perBucket = stringsPerBucket(texts.size());
+        const qsizetype count = strings.count();
+        const int perBucket = stringsPerBucket(count);
         m_out.begin(kSst);
-        m_out.u32(static_cast<std::uint32_t>(texts.size()))   // cstTotal
-            .u32(static_cast<std::uint32_t>(texts.size()));  // cstUnique
+        m_out.u32(static_cast<std::uint32_t>(count))   // cstTotal
+            .u32(static_cast<std::uint32_t>(count));  // cstUnique
         m_used = kHeaderSize + 8;
-        for (qsizetype i = 0; i < texts.size(); ++i) {
+        strings.rewind();
+        for (qsizetype i = 0; i < count; ++i) {
             if (room() <= 4)
                 startContinue();
             if (i % perBucket == 0)
-                m_buckets.push_back(BucketStart{static_cast<std::uint32_t>(m_out.size()),
+                m_buckets.push_back(BucketStart{static_cast<std::uint32_t>(m_start + m_out.size()),
                                                 static_cast<std::uint16_t>(m_used)});
-            writeString(singleByteText(texts[i]));
+            writeString(strings.next());
         }
         m_out.end();
         writeExtSst(perBucket);
+        handOn();
     }
 
 private:
@@ -61,8 +67,17 @@ private:
     void startContinue()
     {
         m_out.end();
+        if (m_out.size() >= kSinkChunk)
+            handOn();
         m_out.begin(TRLBiffWriter::kContinue);
         m_used = kHeaderSize;
+    }
+
+    void handOn()
+    {
+        m_sink(m_out.bytes());
+        m_start += m_out.size();
+        m_out.clear();
     }
 
     void writeString(const QString& text)
@@ -93,35 +108,49 @@ private:
         m_out.end();
     }
 
-    TRLBiffWriter& m_out;
+    qint64 m_start;  // the stream offset of m_out's first byte
+    const TRLRecordSink& m_sink;
+    TRLBiffWriter m_out;
     int m_used = 0;
     std::vector<BucketStart> m_buckets;
 };
 
 }  // namespace
 
-TRLXLSSharedStrings collectSharedStrings(const TRLXLSWorkbook& workbook)
+int TRLXLSStringSpool::add(const QString& text)
 {
-    TRLXLSSharedStrings strings;
-    for (int s = 0; s < workbook.sheetCount(); ++s) {
-        std::vector<int>& index = strings.index.emplace_back();
-        for (const TRLXLSRange& range : workbook.sheet(s).ranges()) {
-            if (range.kind == TRLXLSValueKind::Number) {
-                index.push_back(-1);
-                continue;
-            }
-            index.push_back(static_cast<int>(strings.texts.size()));
-            strings.texts.push_back(range.value);
-        }
-    }
-    return strings;
+    const QString held = singleByteText(text);
+    const auto size = static_cast<std::uint32_t>(held.size());
+    QFile& file = m_file.file();
+    if (file.write(reinterpret_cast<const char*>(&size), sizeof size) != sizeof size
+        || file.write(reinterpret_cast<const char*>(held.utf16()), 2 * held.size()) != 2 * held.size())
+        m_file.writeFailed();
+    return static_cast<int>(m_count++);
 }
 
-void writeSharedStrings(TRLBiffWriter& out, const QStringList& texts)
+void TRLXLSStringSpool::rewind()
 {
-    if (texts.isEmpty())
+    if (!m_file.file().seek(0))
+        m_file.readFailed();
+}
+
+QString TRLXLSStringSpool::next()
+{
+    QFile& file = m_file.file();
+    std::uint32_t size = 0;
+    if (file.read(reinterpret_cast<char*>(&size), sizeof size) != sizeof size)
+        m_file.readFailed();
+    QString text(static_cast<qsizetype>(size), Qt::Uninitialized);
+    if (file.read(reinterpret_cast<char*>(text.data()), 2 * text.size()) != 2 * text.size())
+        m_file.readFailed();
+    return text;
+}
+
+void writeSharedStrings(TRLXLSStringSpool& strings, qint64 start, const TRLRecordSink& sink)
+{
+    if (strings.count() == 0)
         return;
-    SstBuilder(out).write(texts);
+    SstBuilder(start, sink).write(strings);
 }
 
 }  // namespace rl

@@ -1,28 +1,42 @@
 #pragma once
 
-#include "output/xls/RLXLSWorkbook.h"
+#include "common/RLScratchFile.h"
 
-#include <QStringList>
+#include <QByteArrayView>
+#include <QString>
 
-#include <vector>
+#include <functional>
 
 namespace rl {
 
-class TRLBiffWriter;
+// The workbook's shared strings: every string range's text as the file
+// holds it, in the order the worksheets give them; equal texts are not
+// merged. They wait in a temporary file, so that a workbook of many pages
+// never holds them all in memory.
+class TRLXLSStringSpool {
+public:
+    // The string's index in the table. Raises RLError when the temporary file
+    // cannot be written.
+    int add(const QString& text);
+    qsizetype count() const { return m_count; }
 
-// Every string range's text in range order, worksheet by worksheet; equal
-// texts are not merged. index[sheet][range] is the range's place in texts,
-// -1 for a number.
-struct TRLXLSSharedStrings {
-    QStringList texts;
-    std::vector<std::vector<int>> index;
+    // Reading them back, from the first: rewind(), then next() count() times.
+    // Raise RLError when the temporary file cannot be read.
+    void rewind();
+    QString next();
+
+private:
+    TRLScratchFile m_file;
+    qsizetype m_count = 0;
 };
 
-TRLXLSSharedStrings collectSharedStrings(const TRLXLSWorkbook& workbook);
+// Where records go, whole records at a time.
+using TRLRecordSink = std::function<void(QByteArrayView)>;
 
-// The SST record with its CONTINUE records, then EXTSST. The writer's size
-// must be the stream offset where they start, since EXTSST holds stream
-// offsets. Writes nothing for no strings.
-void writeSharedStrings(TRLBiffWriter& out, const QStringList& texts);
+// The SST record with its CONTINUE records, then EXTSST, for the spooled
+// strings. start is the stream offset of the SST, since EXTSST holds stream
+// offsets. The records reach sink a few kilobytes at a time. Writes nothing
+// for no strings.
+void writeSharedStrings(TRLXLSStringSpool& strings, qint64 start, const TRLRecordSink& sink);
 
 }  // namespace rl

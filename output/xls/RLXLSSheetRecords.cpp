@@ -28,6 +28,11 @@ const QByteArray& calcDeltaRecord()
 }
 
 constexpr double kCentimetresPerInch = 2.54;
+// A record's header: type and data length.
+constexpr qsizetype kRecordHeader = 4;
+constexpr qsizetype kBofData = 16;
+// The INDEX's fields before its DBCELL offsets.
+constexpr qsizetype kIndexFixedData = 16;
 
 void eightBytes(TRLBiffWriter& out, std::uint16_t type, double value)
 {
@@ -210,6 +215,18 @@ QByteArray worksheetRecords(const TRLXLSWorksheet& sheet, const TRLXLSPageSetup&
     writeMergedCells(out, sheet);
     out.empty(kEof);
     return out.take();
+}
+
+void moveWorksheetRecords(QByteArray& records, qint64 distance)
+{
+    // The INDEX follows the BOF.
+    const qsizetype index = kRecordHeader + kBofData;
+    Q_ASSERT(qFromLittleEndian<std::uint16_t>(records.constData() + index) == kIndex);
+    const qsizetype dataSize = qFromLittleEndian<std::uint16_t>(records.constData() + index + 2);
+    char* const offsets = records.data() + index + kRecordHeader + kIndexFixedData;
+    for (qsizetype at = 0; at < dataSize - kIndexFixedData; at += 4)
+        qToLittleEndian(static_cast<std::uint32_t>(qFromLittleEndian<std::uint32_t>(offsets + at) + distance),
+                        offsets + at);
 }
 
 }  // namespace rl

@@ -25,4 +25,8 @@ enum class TRLXLSSheetPlace { First, Other };
 QByteArray worksheetRecords(const TRLXLSWorksheet& sheet, const TRLXLSPageSetup& setup, TRLXLSSheetPlace place,
                             const TRLXLSSheetCells& cells, qint64 streamOffset);
 
+// Moves records that worksheetRecords() gave for one stream offset by
+// distance bytes: the stream offsets in their INDEX grow by distance.
+void moveWorksheetRecords(QByteArray& records, qint64 distance);
+
 }  // namespace rl

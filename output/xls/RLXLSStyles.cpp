@@ -29,55 +29,6 @@ std::vector<TRLXLSFont> defaultFonts()
     return std::vector<TRLXLSFont>(kDefaultFontCount, font);
 }
 
-// What tells one range XF from another: equal keys give equal XF records.
-struct XfKey {
-    std::uint16_t fontIndex;
-    std::uint8_t alignment;
-    bool merged;
-
-    bool operator==(const XfKey&) const = default;
-};
-
-XfKey xfKey(std::uint16_t fontIndex, const TRLXLSRange& range)
-{
-    return XfKey{fontIndex, std::uint8_t(range.horzAlignment | range.vertAlignment << 4),
-                 !range.rect.isSingleCell()};
-}
-
-// The workbook's fonts and range XFs as they are found, each kept once.
-class StyleCollector {
-public:
-    explicit StyleCollector(TRLXLSStyleTables& tables) : m_tables(tables) {}
-
-    std::uint16_t xfIndex(const TRLXLSRange& range)
-    {
-        const XfKey key = xfKey(fontIndex(range.font), range);
-        // The default cell XF never matches: a range font's index is past it.
-        const auto found = std::find(m_xfKeys.begin(), m_xfKeys.end(), key);
-        const auto position = static_cast<std::size_t>(found - m_xfKeys.begin());
-        if (found == m_xfKeys.end()) {
-            m_xfKeys.push_back(key);
-            m_tables.cellXfs.push_back(rangeXfData(key.fontIndex, range));
-        }
-        return static_cast<std::uint16_t>(position + 1 + kStyleXfCount);
-    }
-
-private:
-    // The defaults never match a range font: they carry the window-text colour.
-    std::uint16_t fontIndex(const TRLXLSFont& font)
-    {
-        std::vector<TRLXLSFont>& fonts = m_tables.fonts;
-        const auto found = std::find(fonts.begin() + kDefaultFontCount, fonts.end(), font);
-        const auto position = static_cast<std::size_t>(found - fonts.begin());
-        if (found == fonts.end())
-            fonts.push_back(font);
-        return static_cast<std::uint16_t>(position + 1);
-    }
-
-    TRLXLSStyleTables& m_tables;
-    std::vector<XfKey> m_xfKeys;  // of cellXfs after the default one
-};
-
 }  // namespace
 
 QByteArray rangeXfData(std::uint16_t fontIndex, const TRLXLSRange& range)
@@ -96,17 +47,31 @@ QByteArray rangeXfData(std::uint16_t fontIndex, const TRLXLSRange& range)
     return out.take();
 }
 
-TRLXLSStyleTables buildStyleTables(const TRLXLSWorkbook& workbook)
+TRLXLSStyleCollector::TRLXLSStyleCollector() : m_tables{defaultFonts(), {defaultCellXf()}} {}
+
+std::uint16_t TRLXLSStyleCollector::xfIndex(const TRLXLSRange& range)
 {
-    TRLXLSStyleTables tables{defaultFonts(), {defaultCellXf()}, {}};
-    StyleCollector styles(tables);
-    for (int s = 0; s < workbook.sheetCount(); ++s) {
-        std::vector<std::uint16_t>& xfs = tables.rangeXf.emplace_back();
-        xfs.reserve(workbook.sheet(s).ranges().size());
-        for (const TRLXLSRange& range : workbook.sheet(s).ranges())
-            xfs.push_back(styles.xfIndex(range));
+    const std::uint16_t font = fontIndex(range.font);
+    const XfKey key{font, std::uint8_t(range.horzAlignment | range.vertAlignment << 4), !range.rect.isSingleCell()};
+    // The default cell XF never matches: a range font's index is past it.
+    const auto found = std::find(m_xfKeys.begin(), m_xfKeys.end(), key);
+    const auto position = static_cast<std::size_t>(found - m_xfKeys.begin());
+    if (found == m_xfKeys.end()) {
+        m_xfKeys.push_back(key);
+        m_tables.cellXfs.push_back(rangeXfData(font, range));
     }
-    return tables;
+    return static_cast<std::uint16_t>(position + 1 + kStyleXfCount);
+}
+
+// The defaults never match a range font: they carry the window-text colour.
+std::uint16_t TRLXLSStyleCollector::fontIndex(const TRLXLSFont& font)
+{
+    std::vector<TRLXLSFont>& fonts = m_tables.fonts;
+    const auto found = std::find(fonts.begin() + kDefaultFontCount, fonts.end(), font);
+    const auto position = static_cast<std::size_t>(found - fonts.begin());
+    if (found == fonts.end())
+        fonts.push_back(font);
+    return static_cast<std::uint16_t>(position + 1);
 }
 
 }  // namespace rl

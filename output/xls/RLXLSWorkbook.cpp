@@ -86,6 +86,15 @@ void TRLXLSWorksheet::addRow(int height)
     widenRows(index, index);
 }
 
+void TRLXLSWorksheet::releaseCells()
+{
+    // swap, not clear(): clear() keeps the vectors' room.
+    std::vector<TRLXLSRange>().swap(m_ranges);
+    std::vector<std::vector<std::size_t>>().swap(m_rangesByRow);
+    std::vector<TRLXLSCol>().swap(m_cols);
+    std::vector<TRLXLSRow>().swap(m_rows);
+}
+
 void TRLXLSWorksheet::widenCols(int first, int last)
 {
     m_firstCol = m_firstCol < 0 ? first : std::min(m_firstCol, first);

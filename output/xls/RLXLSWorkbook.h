@@ -98,6 +98,9 @@ public:
     const std::vector<std::size_t>& rangesOfRow(int row) const;
     void addCol(int width);
     void addRow(int height);
+    // Frees the ranges, columns and rows once they are written; the title
+    // and the bounds stay.
+    void releaseCells();
 
     // -1 while nothing widened them.
     int firstCol() const { return m_firstCol; }
