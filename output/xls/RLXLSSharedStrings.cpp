@@ -5,7 +5,9 @@
 #include <QByteArray>
 #include <QFile>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace rl {
 
@@ -121,28 +123,55 @@ int TRLXLSStringSpool::add(const QString& text)
 {
     const QString held = singleByteText(text);
     const auto size = static_cast<std::uint32_t>(held.size());
-    QFile& file = m_file.file();
-    if (file.write(reinterpret_cast<const char*>(&size), sizeof size) != sizeof size
-        || file.write(reinterpret_cast<const char*>(held.utf16()), 2 * held.size()) != 2 * held.size())
-        m_file.writeFailed();
+    m_pending.append(reinterpret_cast<const char*>(&size), sizeof size);
+    m_pending.append(reinterpret_cast<const char*>(held.utf16()), 2 * held.size());
+    if (m_pending.size() >= kSinkChunk)
+        writePending();
     return static_cast<int>(m_count++);
+}
+
+void TRLXLSStringSpool::writePending()
+{
+    if (m_file.file().write(m_pending) != m_pending.size())
+        m_file.writeFailed();
+    m_pending.clear();
 }
 
 void TRLXLSStringSpool::rewind()
 {
+    writePending();
     if (!m_file.file().seek(0))
         m_file.readFailed();
+    m_read.clear();
+    m_readAt = 0;
+}
+
+void TRLXLSStringSpool::readAhead(qsizetype count)
+{
+    if (m_read.size() - m_readAt >= count)
+        return;
+    m_read.remove(0, m_readAt);
+    m_readAt = 0;
+    const qsizetype wanted = std::max(count - m_read.size(), kSinkChunk);
+    const qsizetype had = m_read.size();
+    m_read.resize(had + wanted);
+    const qint64 got = m_file.file().read(m_read.data() + had, wanted);
+    if (got < count - had)
+        m_file.readFailed();
+    m_read.resize(had + got);
 }
 
 QString TRLXLSStringSpool::next()
 {
-    QFile& file = m_file.file();
     std::uint32_t size = 0;
-    if (file.read(reinterpret_cast<char*>(&size), sizeof size) != sizeof size)
-        m_file.readFailed();
+    readAhead(sizeof size);
+    std::memcpy(&size, m_read.constData() + m_readAt, sizeof size);
+    m_readAt += sizeof size;
+    const qsizetype bytes = 2 * qsizetype(size);
+    readAhead(bytes);
     QString text(static_cast<qsizetype>(size), Qt::Uninitialized);
-    if (file.read(reinterpret_cast<char*>(text.data()), 2 * text.size()) != 2 * text.size())
-        m_file.readFailed();
+    std::memcpy(text.data(), m_read.constData() + m_readAt, std::size_t(bytes));
+    m_readAt += bytes;
     return text;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/RLScratchFile.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -26,8 +27,17 @@ public:
     QString next();
 
 private:
+    void writePending();
+    // Makes sure that count bytes wait in m_read from m_readAt on.
+    void readAhead(qsizetype count);
+
     TRLScratchFile m_file;
     qsizetype m_count = 0;
+    // The file is written and read in large pieces: a call to the file for
+    // each of many thousands of strings cost more than the strings' records.
+    QByteArray m_pending;
+    QByteArray m_read;
+    qsizetype m_readAt = 0;
 };
 
 // Where records go, whole records at a time.
