@@ -1,8 +1,9 @@
 #pragma once
 
 // The in-memory workbook that the Excel filter builds from the pages and
-// RLXLSFile writes: one worksheet per page, each a grid of columns and rows
-// with ranges of cells that hold the page's texts.
+// RLXLSStream writes: one worksheet per page, each a grid of columns and rows
+// with ranges of cells that hold the page's texts. The filter hands each
+// worksheet's cells to the writer as soon as its page is done.
 
 #include "output/xls/RLXLSPageSetup.h"
 #include "pages/RLMetaAttributes.h"
