@@ -134,7 +134,7 @@ void TRLXLSStringSpool::writePending()
 {
     if (m_file.file().write(m_pending) != m_pending.size())
         m_file.writeFailed();
-    m_pending.clear();
+    m_pending.resize(0);  // keeps its room for the next piece
 }
 
 void TRLXLSStringSpool::rewind()
