@@ -6,6 +6,7 @@
 #include "platform/db/TableHeader.h"
 #include "tests/support/ErrorOf.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -44,7 +45,7 @@ Outcome searched(const ByteView& bytes, const TableHeader& header, const KeyValu
 
 [[noreturn]] void mismatch(const char* what, const Outcome& expected, const Outcome& got)
 {
-    std::fprintf(stderr, "%s\n  checked pass: %zu records, error \"%s\"\n  mapped pass:  %zu records, error \"%s\"\n",
+    std::fprintf(stderr, "%s\n  in memory:     %zu records, error \"%s\"\n  over the file: %zu records, error \"%s\"\n",
                  what, expected.records.size(), qPrintable(expected.error), got.records.size(),
                  qPrintable(got.error));
     std::abort();
@@ -54,7 +55,7 @@ Outcome searched(const ByteView& bytes, const TableHeader& header, const KeyValu
 // goes when the process ends; rewritten for each input.
 QString inputPath()
 {
-    static const QTemporaryDir folder;
+    static const QTemporaryDir folder(QDir::tempPath() + u"/mapped-pass-fuzz-XXXXXX"_s);
     if (!folder.isValid())
         std::abort();
     return folder.filePath(tableName);
@@ -89,7 +90,8 @@ std::vector<KeyValues> keysFrom(const QByteArray& bytes, const TableHeader& head
     return keys;
 }
 
-// The mapped pass over pages-long windows, on one thread and on two, against
+// The mapped pass over windows of a kilobyte and of a page, which a small
+// table spans several of, on one thread and on two, against
 // the checked pass: the same records, the same error, or no answer where the
 // checked pass finds the chain damaged.
 void compareMappedPasses(const ReadOnlyFile& file, const TableHeader& header, const KeyValues& key, bool firstOnly,
@@ -97,10 +99,16 @@ void compareMappedPasses(const ReadOnlyFile& file, const TableHeader& header, co
 {
     static const qsizetype pageSize = sysconf(_SC_PAGESIZE);
     const KeyMatcher matcher(header.fields, key);
-    for (const qsizetype split : {neverSplit, alwaysSplit}) {
+    const struct {
+        qsizetype splitAbove;
+        qsizetype windowSize;
+    } passes[] = {{neverSplit, 1024}, {alwaysSplit, 1024}, {neverSplit, pageSize}, {alwaysSplit, pageSize}};
+    for (const auto& pass : passes) {
         std::optional<std::vector<qsizetype>> records;
         Outcome got;
-        got.error = rl::test::errorOf([&] { records = mappedKeyPass(file, header, matcher, firstOnly, split, pageSize); });
+        got.error = rl::test::errorOf([&] {
+            records = mappedKeyPass(file, header, matcher, firstOnly, pass.splitAbove, pass.windowSize);
+        });
         if (records)
             got.records = *records;
         if (!got.error.isEmpty() || records) {

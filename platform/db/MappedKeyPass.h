@@ -21,8 +21,8 @@ constexpr qsizetype mappedWindowSize = 4 * 1024 * 1024;
 // through read-only mappings of a few megabytes, so that only the key bytes
 // of each record are touched and nothing is copied; a file larger than
 // splitAbove is scanned in two halves, the second on a thread of its own.
-// windowSize, a multiple of the page size, is what one mapping scans; tests
-// take a page or two so that a small table spans several mappings.
+// windowSize is the span of the file whose blocks one mapping scans; tests
+// take a kilobyte or a few pages so that a small table spans many mappings.
 // None when the pass cannot answer alone: a block on the chain is damaged,
 // the chain leads past the blocks the table had at open, or the system
 // refuses a mapping; the checked pass along the chain then gives the answer

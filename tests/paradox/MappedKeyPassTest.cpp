@@ -128,9 +128,9 @@ TEST(MappedKeyPass, FindsWhatTheCheckedPassFinds)
     }
 }
 
-// Windows of one page or three: a small table spans many mappings, with
-// its 1 KiB blocks straddling their ends, and gives what the checked pass
-// gives, on one thread or two.
+// Windows of a kilobyte, one page or three: a small table spans many
+// mappings, with its 1 KiB blocks straddling their ends, and gives what the
+// checked pass gives, on one thread or two.
 TEST(MappedKeyPass, SmallWindowsFindWhatTheCheckedPassFinds)
 {
     const qsizetype page = sysconf(_SC_PAGESIZE);
@@ -144,7 +144,7 @@ TEST(MappedKeyPass, SmallWindowsFindWhatTheCheckedPassFinds)
         for (const int order : {0, smallRows / 6, (smallRows - 1) / 3, smallRows}) {
             for (const bool firstOnly : {false, true}) {
                 const auto expected = inMemory.find(rl::test::firstFieldKey(inMemory, orderCode(order)), firstOnly).records;
-                for (const qsizetype window : {page, 3 * page}) {
+                for (const qsizetype window : {qsizetype(1024), page, 3 * page}) {
                     for (const qsizetype split : {neverSplit, alwaysSplit}) {
                         SCOPED_TRACE(u"%1 in windows of %2 bytes%3%4"_s.arg(orderCode(order)).arg(window)
                                          .arg(firstOnly ? u", first only"_s : QString())
