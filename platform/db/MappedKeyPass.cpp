@@ -15,13 +15,10 @@ namespace rl::platform::paradox {
 
 namespace {
 
-// Scanned per mapping: few enough pages resident at once that the pass
-// does not raise the process's peak memory by much more than this, few
-// enough calls to map and unmap. Mappings begin on a multiple of 2 MB of
-// the file: the page cache may hold a large file in folios of up to that
+// Mappings begin on a multiple of 2 MB of the file (of half the window, when
+// smaller): the page cache may hold a large file in folios of up to that
 // size, which are then mapped with fewer faults.
 constexpr qsizetype largeFolio = 2 * 1024 * 1024;
-constexpr qsizetype windowSize = 2 * largeFolio;
 
 // What the pass learnt of one block.
 struct ScannedBlock {
@@ -35,9 +32,9 @@ struct ScannedBlock {
 // to the next and the records that match.
 class RangeScan {
 public:
-    RangeScan(const TableHeader& header, const KeyMatcher& matcher, int first, int last)
+    RangeScan(const TableHeader& header, const KeyMatcher& matcher, int first, int last, qsizetype windowSize)
         : m_header(header), m_matcher(matcher), m_first(first), m_last(last), m_scannedTo(first),
-          m_blocks(std::size_t(std::max(0, last - first + 1))) {}
+          m_windowSize(windowSize), m_blocks(std::size_t(std::max(0, last - first + 1))) {}
 
     // Scans window by window while goOn() after each says so, to the end of
     // the range or of the file. False when the system refuses a mapping.
@@ -58,6 +55,7 @@ private:
     int m_first;
     int m_last;
     int m_scannedTo;
+    qsizetype m_windowSize;
     std::vector<ScannedBlock> m_blocks;
     std::vector<qsizetype> m_matches;
 };
@@ -66,12 +64,13 @@ bool RangeScan::run(const ReadOnlyFile& file, const std::function<bool()>& goOn)
 {
     while (m_scannedTo <= m_last && blockOffset(m_header, m_scannedTo) < file.size()) {
         // One more block's length mapped holds whole the last block begun.
-        const qsizetype start = blockOffset(m_header, m_scannedTo) / largeFolio * largeFolio;
-        const MappedWindow window(file, start, start + windowSize + m_header.blockSize);
+        const qsizetype alignment = std::max<qsizetype>(1, std::min(largeFolio, m_windowSize / 2));
+        const qsizetype start = blockOffset(m_header, m_scannedTo) / alignment * alignment;
+        const MappedWindow window(file, start, start + m_windowSize + m_header.blockSize);
         if (window.empty())
             return false;
         int scannedTo = m_scannedTo;
-        auto scan = [&] { scannedTo = scanWindow(window, start + windowSize, file.size()); };
+        auto scan = [&] { scannedTo = scanWindow(window, start + m_windowSize, file.size()); };
         if (!runCatchingBusError(scan))
             file.failCutShort(window.start(), window.end() - window.start());
         if (scannedTo == m_scannedTo)
@@ -186,11 +185,12 @@ std::future<bool> scanElsewhere(RangeScan& range, const ReadOnlyFile& file, cons
 }  // namespace
 
 std::optional<std::vector<qsizetype>> mappedKeyPass(const ReadOnlyFile& file, const TableHeader& header,
-                                                    const KeyMatcher& matcher, bool firstOnly, qsizetype splitAbove)
+                                                    const KeyMatcher& matcher, bool firstOnly, qsizetype splitAbove,
+                                                    qsizetype windowSize)
 {
     const int half = file.size() > splitAbove ? header.fileBlocks / 2 : header.fileBlocks;
-    RangeScan first(header, matcher, 1, half);
-    RangeScan second(header, matcher, half + 1, header.fileBlocks);
+    RangeScan first(header, matcher, 1, half, windowSize);
+    RangeScan second(header, matcher, half + 1, header.fileBlocks, windowSize);
     std::atomic<bool> stop = false;
     std::future<bool> secondDone;
     if (half < header.fileBlocks)

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <functional>
 #include <thread>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 using rl::paradox_writer::FieldKind;
@@ -74,13 +75,13 @@ std::shared_ptr<const ReadOnlyFile> openItems(const QString& path)
 
 // The mapped pass over the file for the order, keyed as in table.
 PassResult runPass(const ReadOnlyFile& file, const ParadoxTable& table, const QVariant& order, bool firstOnly,
-                   qsizetype splitAbove)
+                   qsizetype splitAbove, qsizetype windowSize = rl::platform::paradox::mappedWindowSize)
 {
     const auto key = rl::test::firstFieldKey(table, order);
     const KeyMatcher matcher(table.fields(), key);
     PassResult result;
     result.error = rl::test::errorOf([&] {
-        result.records = mappedKeyPass(file, table.header(), matcher, firstOnly, splitAbove);
+        result.records = mappedKeyPass(file, table.header(), matcher, firstOnly, splitAbove, windowSize);
     });
     return result;
 }
@@ -121,6 +122,39 @@ TEST(MappedKeyPass, FindsWhatTheCheckedPassFinds)
                     const PassResult result = runPass(*openItems(path), inMemory, order, firstOnly, split);
                     ASSERT_TRUE(result.records.has_value()) << result.error.toStdString();
                     EXPECT_EQ(*result.records, expected);
+                }
+            }
+        }
+    }
+}
+
+// Windows of a kilobyte, one page or three: a small table spans many
+// mappings, with its 1 KiB blocks straddling their ends, and gives what the
+// checked pass gives, on one thread or two.
+TEST(MappedKeyPass, SmallWindowsFindWhatTheCheckedPassFinds)
+{
+    const qsizetype page = sysconf(_SC_PAGESIZE);
+    constexpr int smallRows = 2000;
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "blocks laid out against the chain" : "blocks in chain order");
+        const rl::test::TableFolder folder;
+        folder.write(u"ITENS.DB"_s, itemsWriter(blocksOf(1, reversed), smallRows, 3));
+        const QString path = folder.filePath(u"ITENS.DB"_s);
+        const ParadoxTable inMemory(readFile(path), std::nullopt, u"ITENS.DB"_s);
+        for (const int order : {0, smallRows / 6, (smallRows - 1) / 3, smallRows}) {
+            for (const bool firstOnly : {false, true}) {
+                const auto expected = inMemory.find(rl::test::firstFieldKey(inMemory, orderCode(order)), firstOnly).records;
+                for (const qsizetype window : {qsizetype(1024), page, 3 * page}) {
+                    for (const qsizetype split : {neverSplit, alwaysSplit}) {
+                        SCOPED_TRACE(u"%1 in windows of %2 bytes%3%4"_s.arg(orderCode(order)).arg(window)
+                                         .arg(firstOnly ? u", first only"_s : QString())
+                                         .arg(split == alwaysSplit ? u", two threads"_s : QString())
+                                         .toStdString());
+                        const PassResult result =
+                            runPass(*openItems(path), inMemory, orderCode(order), firstOnly, split, window);
+                        ASSERT_TRUE(result.records.has_value()) << result.error.toStdString();
+                        EXPECT_EQ(*result.records, expected);
+                    }
                 }
             }
         }
