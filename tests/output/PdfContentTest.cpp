@@ -29,6 +29,51 @@ TEST(PdfNumbers, FourDecimalsAtMostWithoutTrailingZeros)
         EXPECT_EQ(pdf::realText(value), QByteArray(text)) << value;
 }
 
+// Halves, carries into the whole part, values just off a half in binary, the
+// clamp and the colour components, each as the file has always written it.
+TEST(PdfNumbers, RoundingEdgesKeepTheirText)
+{
+    const std::pair<double, const char*> cases[] = {
+        {-0.00005, "-0.0001"},
+        {0.00015, "0.0001"},  // 1.4999... in binary
+        {0.00025, "0.0003"},
+        {0.000049999, "0"},
+        {0.49999999999999994, "0.5"},
+        {99.99995, "100"},
+        {-99.99995, "-100"},
+        {9.99996, "10"},
+        {100.1, "100.1"},
+        {0.1 + 0.2, "0.3"},
+        {1.0 / 3, "0.3333"},
+        {-2.0 / 3, "-0.6667"},
+        {12.0001, "12.0001"},
+        {10.001, "10.001"},
+        {1000.01, "1000.01"},
+        {0.0009, "0.0009"},
+        {0.01, "0.01"},
+        {-0.0, "0"},
+        {5e-324, "0"},
+        {842.25, "842.25"},
+        {1122.75, "1122.75"},
+        {123456789.12345, "123456789.1235"},
+        {9.0e14, "900000000000000"},
+        {-1e300, "-900000000000000"},
+        {-INFINITY, "0"},
+        {4503599627370497.0, "900000000000000"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(pdf::realText(value), QByteArray(text)) << value;
+    const std::pair<int, const char*> components[] = {
+        {0, "0"}, {1, "0.0039"}, {51, "0.2"}, {127, "0.498"}, {128, "0.502"}, {192, "0.7529"},
+        {254, "0.9961"}, {255, "1"},
+    };
+    for (const auto& [component, text] : components) {
+        pdf::Bytes out;
+        pdf::appendColorComponent(out, component);
+        EXPECT_EQ(out.toByteArray(), QByteArray(text)) << component;
+    }
+}
+
 TEST(PdfText, EscapesDelimitersAndControlBytesOnly)
 {
     const std::pair<QByteArray, QByteArray> cases[] = {
