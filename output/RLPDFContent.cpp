@@ -25,7 +25,7 @@ double points(double pixels)
     return pixels / 96.0 * 72.0;
 }
 
-const char* dashFor(TRLMetaPenStyle style)
+QByteArrayView dashFor(TRLMetaPenStyle style)
 {
     switch (style) {
     case mpsSolid:
@@ -34,12 +34,12 @@ const char* dashFor(TRLMetaPenStyle style)
     case mpsDot: return "[1] 0 d";
     case mpsDashDot: return "[2 1] 0 d";
     case mpsDashDotDot: return "[3 5] 6 d";
-    default: return nullptr;
+    default: return {};
     }
 }
 
 // Closes the path, then strokes and/or fills it (PDF Reference 1.3, 4.4.2).
-const char* paintOperator(bool stroked, bool filled)
+QByteArrayView paintOperator(bool stroked, bool filled)
 {
     if (stroked)
         return filled ? "b" : "s";
@@ -53,7 +53,7 @@ PageContentWriter::PageContentWriter(Bytes& out, int pageHeight, PageResources& 
 {
 }
 
-void PageContentWriter::line(const char* text)
+void PageContentWriter::line(QByteArrayView text)
 {
     m_out.append(text);
     m_out.append("\r\n", 2);
@@ -82,7 +82,7 @@ void PageContentWriter::rectangle(const TRect& bounds)
     line(" re");
 }
 
-void PageContentWriter::color(const TRLMetaColor& color, const char* operatorName)
+void PageContentWriter::color(const TRLMetaColor& color, QByteArrayView operatorName)
 {
     appendColorComponent(m_out, color.red);
     m_out.append(' ');
@@ -100,7 +100,7 @@ bool PageContentWriter::pen(const TRLMetaPen& pen)
     appendReal(m_out, points(pen.width));
     line(" w");
     line("0 J");
-    if (const char* dash = dashFor(pen.style))
+    if (const QByteArrayView dash = dashFor(pen.style); !dash.isEmpty())
         line(dash);
     color(pen.color, "RG");
     return true;

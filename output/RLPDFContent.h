@@ -5,6 +5,7 @@
 #include "pages/RLMetaAttributes.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace rl::pdf {
@@ -30,8 +31,9 @@ public:
     virtual int textWidth(const TextFont& font, const QString& text) = 0;
     virtual int lineHeight(const TextFont& font) = 0;
     virtual int ascent(const TextFont& font) = 0;
-    // The text's Windows-1252 bytes, noting the characters that were lost.
-    virtual QByteArray encodeText(const QString& text) = 0;
+    // The text's Windows-1252 bytes, noting the characters that were lost;
+    // valid until the next call.
+    virtual QByteArrayView encodeText(const QString& text) = 0;
 };
 
 // The operators of one page's graphic objects (PDF Reference 1.3, chapter 4
@@ -54,11 +56,11 @@ public:
     void visit(const TRLResetClipRectObject& object) override;
 
 private:
-    void line(const char* text);
+    void line(QByteArrayView text);
     void rectangle(const TRect& bounds);
     void point(double x, double y);
     void pathPoint(double x, double y, bool first);
-    void color(const TRLMetaColor& color, const char* operatorName);
+    void color(const TRLMetaColor& color, QByteArrayView operatorName);
     // Line width, cap, dash and colour; false, writing nothing, for a clear
     // pen, whose shape is then filled only.
     bool pen(const TRLMetaPen& pen);

@@ -196,9 +196,13 @@ int Document::ascent(const TextFont& font)
     return m_measureAscent;
 }
 
-QByteArray Document::encodeText(const QString& text)
+QByteArrayView Document::encodeText(const QString& text)
 {
-    return toWin1252(text, m_unmapped);
+    // Reused from text to text: most texts fit the room of an earlier one.
+    if (m_encoded.size() < text.size())
+        m_encoded.resize(text.size());
+    const qsizetype size = writeWin1252(text, m_encoded.data(), &m_unmapped);
+    return QByteArrayView(m_encoded.constData(), size);
 }
 
 }  // namespace rl::pdf

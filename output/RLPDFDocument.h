@@ -56,7 +56,7 @@ private:
     int textWidth(const TextFont& font, const QString& text) override;
     int lineHeight(const TextFont& font) override;
     int ascent(const TextFont& font) override;
-    QByteArray encodeText(const QString& text) override;
+    QByteArrayView encodeText(const QString& text) override;
 
     void writeInfo(const DocumentInfoEntries& info, const QDateTime& created);
     void writeImagesOf(const TRLGraphicSurface& surface);
@@ -75,6 +75,7 @@ private:
     ImageTable m_images;
     QHash<const TRLImageObject*, int> m_pageImages;
     QString m_unmapped;
+    QByteArray m_encoded;  // the last text encoded
     platform::TextWidthCache m_widths;
     // The platform font of the last text font measured, and its ascent.
     const QFont& measureFont(const TextFont& font);

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include <cstdint>
+
 namespace rl::pdf {
 
 // A real as the file writes it: at most four decimals and a point, never the
@@ -15,6 +17,6 @@ QByteArray realText(double value);
 void appendInteger(Bytes& out, long long value);
 
 // A colour component 0..255 as a real 0..1.
-void appendColorComponent(Bytes& out, int component);
+void appendColorComponent(Bytes& out, std::uint8_t component);
 
 }  // namespace rl::pdf

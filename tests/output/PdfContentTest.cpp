@@ -63,7 +63,7 @@ TEST(PdfNumbers, RoundingEdgesKeepTheirText)
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(pdf::realText(value), QByteArray(text)) << value;
-    const std::pair<int, const char*> components[] = {
+    const std::pair<std::uint8_t, const char*> components[] = {
         {0, "0"}, {1, "0.0039"}, {51, "0.2"}, {127, "0.498"}, {128, "0.502"}, {192, "0.7529"},
         {254, "0.9961"}, {255, "1"},
     };
