@@ -10,8 +10,6 @@
 #include <cmath>
 #include <numbers>
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace rl::pdf {
 
 namespace {
@@ -66,30 +64,31 @@ void PageContentWriter::point(double x, double y)
     appendReal(m_out, (m_pageHeight - y) * kPointsPerPixel);
 }
 
-void PageContentWriter::pathPoint(double x, double y, bool first)
+void PageContentWriter::point(int x, int y)
 {
-    point(x, y);
-    m_out.append(first ? " m " : " l ");
+    appendPixelsAsPoints(m_out, x);
+    m_out.append(' ');
+    appendPixelsAsPoints(m_out, m_pageHeight - y);
+}
+
+void PageContentWriter::pathOperator(bool first)
+{
+    m_out.append(first ? QByteArrayView(" m ") : QByteArrayView(" l "));
 }
 
 void PageContentWriter::rectangle(const TRect& bounds)
 {
     point(bounds.left, bounds.bottom);
     m_out.append(' ');
-    appendReal(m_out, points(bounds.right - bounds.left));
+    appendPixelsAsPoints(m_out, bounds.right - bounds.left);
     m_out.append(' ');
-    appendReal(m_out, points(bounds.bottom - bounds.top));
+    appendPixelsAsPoints(m_out, bounds.bottom - bounds.top);
     line(" re");
 }
 
 void PageContentWriter::color(const TRLMetaColor& color, QByteArrayView operatorName)
 {
-    appendColorComponent(m_out, color.red);
-    m_out.append(' ');
-    appendColorComponent(m_out, color.green);
-    m_out.append(' ');
-    appendColorComponent(m_out, color.blue);
-    m_out.append(' ');
+    appendColor(m_out, color.red, color.green, color.blue);
     line(operatorName);
 }
 
@@ -97,7 +96,7 @@ bool PageContentWriter::pen(const TRLMetaPen& pen)
 {
     if (pen.style == mpsClear)
         return false;
-    appendReal(m_out, points(pen.width));
+    appendPixelsAsPoints(m_out, pen.width);
     line(" w");
     line("0 J");
     if (const QByteArrayView dash = dashFor(pen.style); !dash.isEmpty())
@@ -163,7 +162,8 @@ void PageContentWriter::visit(const TRLEllipseObject& object)
     const double ry = (b.bottom - b.top) / 2.0;
     for (int i = 0; i < kEllipsePoints; ++i) {
         const double angle = i * 2 * std::numbers::pi / kEllipsePoints;
-        pathPoint(cx + rx * std::cos(angle), cy + ry * std::sin(angle), i == 0);
+        point(cx + rx * std::cos(angle), cy + ry * std::sin(angle));
+        pathOperator(i == 0);
     }
     m_out.append("\r\n", 2);
     line(paintOperator(stroked, filled));
@@ -175,7 +175,8 @@ void PageContentWriter::visit(const TRLPolygonObject& object)
     const bool filled = brush(object.brush());
     bool first = true;
     for (const QPoint& p : object.points()) {
-        pathPoint(p.x(), p.y(), first);
+        point(p.x(), p.y());
+        pathOperator(first);
         m_out.append("\r\n", 2);
         first = false;
     }
@@ -188,7 +189,8 @@ void PageContentWriter::visit(const TRLPolylineObject& object)
         return;
     bool first = true;
     for (const QPoint& p : object.points()) {
-        pathPoint(p.x(), p.y(), first);
+        point(p.x(), p.y());
+        pathOperator(first);
         m_out.append("\r\n", 2);
         first = false;
     }
@@ -208,8 +210,11 @@ void PageContentWriter::visit(const TRLTextObject& object)
     // of its cell, so that nothing the page shows is cut by the clip.
     const QString text = object.DisplayText();
     const TextFont font{object.fontName(), object.font().size, object.font().style};
-    const TRLTextMeasures measures{m_resources.textWidth(font, text + u' '),
-                                   m_resources.textWidth(font, u" "_s), m_resources.lineHeight(font)};
+    // The padded text is built in a string reused from text to text.
+    m_padded.resize(0);
+    m_padded.append(text).append(u' ');
+    const TRLTextMeasures measures{m_resources.textWidth(font, m_padded),
+                                   m_resources.blankWidth(font), m_resources.lineHeight(font)};
     const QPoint cell = TextCellOrigin(QRect(b.left, b.top, b.right - b.left, b.bottom - b.top),
                                        object.origin().x(), object.origin().y(), object.alignment(),
                                        object.layout(), measures);
@@ -223,7 +228,7 @@ void PageContentWriter::visit(const TRLTextObject& object)
     point(cell.x(), cell.y() + m_resources.ascent(font));
     line(" Td");
     if (object.alignment() == mtaJustify)
-        justify(text, font, b.right - cell.x());
+        justify(text, measures.paddedWidth, b.right - cell.x());
     m_out.append('(');
     appendEscaped(m_out, m_resources.encodeText(text));
     line(") Tj");
@@ -234,10 +239,10 @@ void PageContentWriter::visit(const TRLTextObject& object)
 // The page spreads a justified text over its room, less one blank, by
 // widening its gaps; the word spacing spreads it the same way. Tw acts on the
 // byte 32 only, which is the blank in Windows-1252.
-void PageContentWriter::justify(const QString& text, const TextFont& font, int room)
+void PageContentWriter::justify(const QString& text, int paddedWidth, int room)
 {
     const qsizetype blanks = text.count(u' ');
-    const int spare = room - m_resources.textWidth(font, text + u' ');
+    const int spare = room - paddedWidth;
     if (blanks == 0 || spare <= 0)
         return;
     appendReal(m_out, points(spare) / double(blanks));
@@ -254,9 +259,9 @@ void PageContentWriter::visit(const TRLImageObject& object)
     m_out.append("1 0 0 1 ");
     point(b.left, b.bottom);
     line(" cm");
-    appendReal(m_out, points(b.right - b.left));
+    appendPixelsAsPoints(m_out, b.right - b.left);
     m_out.append(" 0 0 ");
-    appendReal(m_out, points(b.bottom - b.top));
+    appendPixelsAsPoints(m_out, b.bottom - b.top);
     line(" 0 0 cm");
     m_out.append("/Image");
     appendInteger(m_out, number);

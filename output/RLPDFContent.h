@@ -26,9 +26,10 @@ public:
     // The image number written for the object's picture; 0 when it holds
     // none, and nothing is drawn.
     virtual int imageNumber(const TRLImageObject& image) const = 0;
-    // The width in page pixels of a text in the font, and the font's line
-    // height and ascent, measured as the page measures them.
+    // The width in page pixels of a text in the font, and the font's blank
+    // width, line height and ascent, measured as the page measures them.
     virtual int textWidth(const TextFont& font, const QString& text) = 0;
+    virtual int blankWidth(const TextFont& font) = 0;
     virtual int lineHeight(const TextFont& font) = 0;
     virtual int ascent(const TextFont& font) = 0;
     // The text's Windows-1252 bytes, noting the characters that were lost;
@@ -59,18 +60,22 @@ private:
     void line(QByteArrayView text);
     void rectangle(const TRect& bounds);
     void point(double x, double y);
-    void pathPoint(double x, double y, bool first);
+    void point(int x, int y);
+    // " m " to begin a path at the point just written, " l " to go on.
+    void pathOperator(bool first);
     void color(const TRLMetaColor& color, QByteArrayView operatorName);
     // Line width, cap, dash and colour; false, writing nothing, for a clear
     // pen, whose shape is then filled only.
     bool pen(const TRLMetaPen& pen);
     // The fill colour; false, writing nothing, for a clear brush.
     bool brush(const TRLMetaBrush& brush);
-    void justify(const QString& text, const TextFont& font, int room);
+    // paddedWidth: the width of the text and one blank.
+    void justify(const QString& text, int paddedWidth, int room);
 
     Bytes& m_out;
     int m_pageHeight;
     PageResources& m_resources;
+    QString m_padded;
 };
 
 }  // namespace rl::pdf

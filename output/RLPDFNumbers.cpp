@@ -101,6 +101,23 @@ void appendReal(Bytes& out, double value)
     out.append(first, end - first);
 }
 
+void appendPixelsAsPoints(Bytes& out, int pixels)
+{
+    // Three quarters of a whole number: the fraction is one of four.
+    static constexpr std::array<QByteArrayView, 4> kQuarters = {"", ".25", ".5", ".75"};
+    const unsigned long long magnitude =
+        3 * (pixels < 0 ? 0ULL - static_cast<unsigned long long>(pixels) : static_cast<unsigned long long>(pixels));
+    std::array<char, kRealRoom> text;
+    char* const end = text.data() + text.size();
+    const QByteArrayView quarter = kQuarters[magnitude % 4];
+    char* first = end - quarter.size();
+    std::copy_n(quarter.data(), quarter.size(), first);
+    first = digitsBefore(first, magnitude / 4);
+    if (pixels < 0)
+        *--first = '-';
+    out.append(first, end - first);
+}
+
 QByteArray realText(double value)
 {
     Bytes out;
@@ -108,11 +125,14 @@ QByteArray realText(double value)
     return out.toByteArray();
 }
 
-void appendColorComponent(Bytes& out, std::uint8_t component)
+void appendColor(Bytes& out, std::uint8_t red, std::uint8_t green, std::uint8_t blue)
 {
     static const ComponentTexts table;
-    const ComponentTexts::Text& text = table.texts[component];
-    out.append(text.bytes.data(), text.size);
+    for (const std::uint8_t component : {red, green, blue}) {
+        const ComponentTexts::Text& text = table.texts[component];
+        out.append(text.bytes.data(), text.size);
+        out.append(' ');
+    }
 }
 
 }  // namespace rl::pdf

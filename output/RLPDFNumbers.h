@@ -16,7 +16,11 @@ QByteArray realText(double value);
 
 void appendInteger(Bytes& out, long long value);
 
-// A colour component 0..255 as a real 0..1.
-void appendColorComponent(Bytes& out, std::uint8_t component);
+// A length in page pixels (1/96 inch) as points (1/72 inch), written as
+// appendReal writes pixels * 0.75, without the rounding.
+void appendPixelsAsPoints(Bytes& out, int pixels);
+
+// Colour components 0..255 as reals 0..1, each followed by a blank.
+void appendColor(Bytes& out, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
 
 }  // namespace rl::pdf

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -69,8 +70,24 @@ TEST(PdfNumbers, RoundingEdgesKeepTheirText)
     };
     for (const auto& [component, text] : components) {
         pdf::Bytes out;
-        pdf::appendColorComponent(out, component);
-        EXPECT_EQ(out.toByteArray(), QByteArray(text)) << component;
+        pdf::appendColor(out, component, 0, 255);
+        EXPECT_EQ(out.toByteArray(), text + QByteArray(" 0 1 ")) << component;
+    }
+}
+
+// Whole page pixels take a path of their own; it must write what the general
+// one writes for the same length in points, at both ends of the range too.
+TEST(PdfNumbers, PixelsAsPointsMatchTheirRealText)
+{
+    QList<int> pixels = {std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                         -1123 * 4, 1123 * 4, 2147483, -2147483};
+    for (int p = -2000; p <= 2000; ++p)
+        pixels.append(p);
+    for (const int p : pixels) {
+        pdf::Bytes out;
+        pdf::appendPixelsAsPoints(out, p);
+        EXPECT_EQ(out.toByteArray(), pdf::realText(p * 0.75)) << p;
+        EXPECT_EQ(out.toByteArray(), pdf::realText(p / 96.0 * 72.0)) << p;
     }
 }
 
