@@ -51,12 +51,6 @@ PageContentWriter::PageContentWriter(Bytes& out, int pageHeight, PageResources& 
 {
 }
 
-void PageContentWriter::line(QByteArrayView text)
-{
-    m_out.append(text);
-    m_out.append("\r\n", 2);
-}
-
 void PageContentWriter::point(double x, double y)
 {
     appendReal(m_out, x * kPointsPerPixel);

@@ -57,7 +57,12 @@ public:
     void visit(const TRLResetClipRectObject& object) override;
 
 private:
-    void line(QByteArrayView text);
+    // Inline, so that an operator's length is known where it is written.
+    void line(QByteArrayView text)
+    {
+        m_out.append(text);
+        m_out.append("\r\n", 2);
+    }
     void rectangle(const TRect& bounds);
     void point(double x, double y);
     void point(int x, int y);

@@ -11,8 +11,6 @@ namespace {
 constexpr double kScale = 10000.0;
 // Beyond this a real no longer fits the integer the digits are made from.
 constexpr double kLargest = 9.0e14;
-// Room for a sign, fifteen whole digits, a point and four decimals.
-constexpr std::size_t kRealRoom = 24;
 
 // Writes value's digits backwards, ending just before end; returns the first.
 char* digitsBefore(char* end, unsigned long long value)
@@ -22,6 +20,21 @@ char* digitsBefore(char* end, unsigned long long value)
         value /= 10;
     } while (value != 0);
     return end;
+}
+
+qsizetype digitCount(unsigned long long value)
+{
+    qsizetype count = 1;
+    for (; value >= 10; value /= 10)
+        ++count;
+    return count;
+}
+
+// Room for length bytes at the end of out; returns the end of that room, for
+// the text to be written backwards, straight into the file's bytes.
+char* roomEndingAt(Bytes& out, qsizetype length)
+{
+    return out.extend(length) + length;
 }
 
 // To the nearest integer, halves away from zero, as llround does. The
@@ -60,15 +73,12 @@ struct ComponentTexts {
 
 void appendInteger(Bytes& out, long long value)
 {
-    std::array<char, kRealRoom> text;
-    char* const end = text.data() + text.size();
     const bool negative = value < 0;
     const unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(value)
                                                   : static_cast<unsigned long long>(value);
-    char* first = digitsBefore(end, magnitude);
+    char* first = digitsBefore(roomEndingAt(out, negative + digitCount(magnitude)), magnitude);
     if (negative)
-        *--first = '-';
-    out.append(first, end - first);
+        first[-1] = '-';
 }
 
 void appendReal(Bytes& out, double value)
@@ -84,38 +94,40 @@ void appendReal(Bytes& out, double value)
     }
     const unsigned long long magnitude = scaled < 0 ? 0ULL - static_cast<unsigned long long>(scaled)
                                                     : static_cast<unsigned long long>(scaled);
-    std::array<char, kRealRoom> text;
-    char* const end = text.data() + text.size();
-    char* first = end;
-    if (unsigned fraction = static_cast<unsigned>(magnitude % 10000); fraction != 0) {
-        int width = 4;
-        for (; fraction % 10 == 0; fraction /= 10)
-            --width;
-        for (; width > 0; --width, fraction /= 10)
-            *--first = static_cast<char>('0' + fraction % 10);
+    const unsigned long long whole = magnitude / 10000;
+    // The decimals without their trailing zeros.
+    unsigned fraction = static_cast<unsigned>(magnitude % 10000);
+    qsizetype decimals = fraction == 0 ? 0 : 4;
+    for (; decimals > 0 && fraction % 10 == 0; fraction /= 10)
+        --decimals;
+    const qsizetype pointAndDecimals = decimals == 0 ? 0 : decimals + 1;
+    char* first = roomEndingAt(out, (scaled < 0) + digitCount(whole) + pointAndDecimals);
+    if (decimals > 0) {
+        first = digitsBefore(first, fraction);
+        for (qsizetype zeros = decimals - digitCount(fraction); zeros > 0; --zeros)
+            *--first = '0';
         *--first = '.';
     }
-    first = digitsBefore(first, magnitude / 10000);
+    first = digitsBefore(first, whole);
     if (scaled < 0)
-        *--first = '-';
-    out.append(first, end - first);
+        first[-1] = '-';
 }
 
 void appendPixelsAsPoints(Bytes& out, int pixels)
 {
     // Three quarters of a whole number: the fraction is one of four.
     static constexpr std::array<QByteArrayView, 4> kQuarters = {"", ".25", ".5", ".75"};
+    const bool negative = pixels < 0;
     const unsigned long long magnitude =
-        3 * (pixels < 0 ? 0ULL - static_cast<unsigned long long>(pixels) : static_cast<unsigned long long>(pixels));
-    std::array<char, kRealRoom> text;
-    char* const end = text.data() + text.size();
+        3 * (negative ? 0ULL - static_cast<unsigned long long>(pixels) : static_cast<unsigned long long>(pixels));
+    const unsigned long long whole = magnitude / 4;
     const QByteArrayView quarter = kQuarters[magnitude % 4];
-    char* first = end - quarter.size();
-    std::copy_n(quarter.data(), quarter.size(), first);
-    first = digitsBefore(first, magnitude / 4);
-    if (pixels < 0)
-        *--first = '-';
-    out.append(first, end - first);
+    char* first = roomEndingAt(out, negative + digitCount(whole) + quarter.size()) - quarter.size();
+    for (qsizetype i = 0; i < quarter.size(); ++i)
+        first[i] = quarter[i];
+    first = digitsBefore(first, whole);
+    if (negative)
+        first[-1] = '-';
 }
 
 QByteArray realText(double value)
