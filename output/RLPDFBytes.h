@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <array>
 #include <cstring>
 #include <memory>
 
@@ -19,6 +20,13 @@ public:
     {
         if (size > 0)
             std::memcpy(extend(size), data, std::size_t(size));
+    }
+    // The first size bytes of an eight-byte block. The block is copied
+    // whole, a single move where a copy of unknown length is a call.
+    void appendFromBlock(const std::array<char, 8>& block, qsizetype size)
+    {
+        std::memcpy(extend(block.size()), block.data(), block.size());
+        m_size -= qsizetype(block.size()) - size;
     }
     // Room for count more bytes at the end, for the caller to fill.
     char* extend(qsizetype count)

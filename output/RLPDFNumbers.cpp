@@ -50,13 +50,15 @@ long long roundHalfAway(double value)
     return whole;
 }
 
-// The texts of the 256 colour components, made once by appendReal.
+// The texts of the 256 colour components, made once by appendReal, each
+// with the blank that follows it.
 struct ComponentTexts {
     ComponentTexts()
     {
         for (int component = 0; component < 256; ++component) {
             Bytes out;
             appendReal(out, component / 255.0);
+            out.append(' ');
             Text& text = texts[std::size_t(component)];
             text.size = out.size();
             std::copy_n(out.data(), out.size(), text.bytes.begin());
@@ -142,8 +144,7 @@ void appendColor(Bytes& out, std::uint8_t red, std::uint8_t green, std::uint8_t 
     static const ComponentTexts table;
     for (const std::uint8_t component : {red, green, blue}) {
         const ComponentTexts::Text& text = table.texts[component];
-        out.append(text.bytes.data(), text.size);
-        out.append(' ');
+        out.appendFromBlock(text.bytes, text.size);
     }
 }
 
