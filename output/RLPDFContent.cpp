@@ -204,11 +204,10 @@ void PageContentWriter::visit(const TRLTextObject& object)
     // of its cell, so that nothing the page shows is cut by the clip.
     const QString text = object.DisplayText();
     const TextFont font{object.fontName(), object.font().size, object.font().style};
-    // The padded text is built in a string reused from text to text.
-    m_padded.resize(0);
-    m_padded.append(text).append(u' ');
-    const TRLTextMeasures measures{m_resources.textWidth(font, m_padded),
-                                   m_resources.blankWidth(font), m_resources.lineHeight(font)};
+    const bool justified = object.alignment() == mtaJustify;
+    const int paddedWidth =
+        justified || TextCellUsesWidth(object.alignment()) ? paddedTextWidth(text, font) : 0;
+    const TRLTextMeasures measures{paddedWidth, m_resources.blankWidth(font), m_resources.lineHeight(font)};
     const QPoint cell = TextCellOrigin(QRect(b.left, b.top, b.right - b.left, b.bottom - b.top),
                                        object.origin().x(), object.origin().y(), object.alignment(),
                                        object.layout(), measures);
@@ -221,13 +220,21 @@ void PageContentWriter::visit(const TRLTextObject& object)
     line(" Tf");
     point(cell.x(), cell.y() + m_resources.ascent(font));
     line(" Td");
-    if (object.alignment() == mtaJustify)
-        justify(text, measures.paddedWidth, b.right - cell.x());
+    if (justified)
+        justify(text, paddedWidth, b.right - cell.x());
     m_out.append('(');
     appendEscaped(m_out, m_resources.encodeText(text));
     line(") Tj");
     line("ET");
     line("Q");
+}
+
+int PageContentWriter::paddedTextWidth(const QString& text, const TextFont& font)
+{
+    // Built in a string reused from text to text.
+    m_padded.resize(0);
+    m_padded.append(text).append(u' ');
+    return m_resources.textWidth(font, m_padded);
 }
 
 // The page spreads a justified text over its room, less one blank, by

@@ -74,6 +74,8 @@ private:
     bool pen(const TRLMetaPen& pen);
     // The fill colour; false, writing nothing, for a clear brush.
     bool brush(const TRLMetaBrush& brush);
+    // The width of the text followed by one blank.
+    int paddedTextWidth(const QString& text, const TextFont& font);
     // paddedWidth: the width of the text and one blank.
     void justify(const QString& text, int paddedWidth, int room);
 
