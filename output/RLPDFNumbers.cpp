@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace rl::pdf {
 
@@ -12,22 +13,38 @@ constexpr double kScale = 10000.0;
 // Beyond this a real no longer fits the integer the digits are made from.
 constexpr double kLargest = 9.0e14;
 
+// "00" to "99", for writing two digits a step.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
 // Writes value's digits backwards, ending just before end; returns the first.
 char* digitsBefore(char* end, unsigned long long value)
 {
-    do {
-        *--end = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
+    for (; value >= 100; value /= 100) {
+        end -= 2;
+        std::memcpy(end, &kDigitPairs[2 * (value % 100)], 2);
+    }
+    if (value >= 10) {
+        end -= 2;
+        std::memcpy(end, &kDigitPairs[2 * value], 2);
+    } else {
+        *--end = static_cast<char>('0' + value);
+    }
     return end;
 }
 
 qsizetype digitCount(unsigned long long value)
 {
     qsizetype count = 1;
-    for (; value >= 10; value /= 10)
-        ++count;
-    return count;
+    for (; value >= 10000; value /= 10000)
+        count += 4;
+    return count + (value >= 10) + (value >= 100) + (value >= 1000);
 }
 
 // Room for length bytes at the end of out; returns the end of that room, for
