@@ -62,7 +62,7 @@ void PageContentWriter::point(int x, int y)
 {
     appendPixelsAsPoints(m_out, x);
     m_out.append(' ');
-    appendPixelsAsPoints(m_out, m_pageHeight - y);
+    appendPixelsAsPoints(m_out, static_cast<long long>(m_pageHeight) - y);
 }
 
 void PageContentWriter::pathOperator(bool first)
@@ -74,9 +74,9 @@ void PageContentWriter::rectangle(const TRect& bounds)
 {
     point(bounds.left, bounds.bottom);
     m_out.append(' ');
-    appendPixelsAsPoints(m_out, bounds.right - bounds.left);
+    appendPixelsAsPoints(m_out, static_cast<long long>(bounds.right) - bounds.left);
     m_out.append(' ');
-    appendPixelsAsPoints(m_out, bounds.bottom - bounds.top);
+    appendPixelsAsPoints(m_out, static_cast<long long>(bounds.bottom) - bounds.top);
     line(" re");
 }
 
@@ -260,9 +260,9 @@ void PageContentWriter::visit(const TRLImageObject& object)
     m_out.append("1 0 0 1 ");
     point(b.left, b.bottom);
     line(" cm");
-    appendPixelsAsPoints(m_out, b.right - b.left);
+    appendPixelsAsPoints(m_out, static_cast<long long>(b.right) - b.left);
     m_out.append(" 0 0 ");
-    appendPixelsAsPoints(m_out, b.bottom - b.top);
+    appendPixelsAsPoints(m_out, static_cast<long long>(b.bottom) - b.top);
     line(" 0 0 cm");
     m_out.append("/Image");
     appendInteger(m_out, number);

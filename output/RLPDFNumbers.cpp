@@ -132,7 +132,7 @@ void appendReal(Bytes& out, double value)
         first[-1] = '-';
 }
 
-void appendPixelsAsPoints(Bytes& out, int pixels)
+void appendPixelsAsPoints(Bytes& out, long long pixels)
 {
     // Three quarters of a whole number: the fraction is one of four.
     static constexpr std::array<QByteArrayView, 4> kQuarters = {"", ".25", ".5", ".75"};

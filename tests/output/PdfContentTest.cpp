@@ -79,11 +79,13 @@ TEST(PdfNumbers, RoundingEdgesKeepTheirText)
 // one writes for the same length in points, at both ends of the range too.
 TEST(PdfNumbers, PixelsAsPointsMatchTheirRealText)
 {
-    QList<int> pixels = {std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
-                         -1123 * 4, 1123 * 4, 2147483, -2147483};
+    // The widest: the difference of two 32-bit positions.
+    constexpr long long widest = 2LL * std::numeric_limits<int>::max() + 1;
+    QList<long long> pixels = {-widest, widest, std::numeric_limits<int>::min(),
+                               std::numeric_limits<int>::max(), -1123 * 4, 1123 * 4};
     for (int p = -2000; p <= 2000; ++p)
         pixels.append(p);
-    for (const int p : pixels) {
+    for (const long long p : pixels) {
         pdf::Bytes out;
         pdf::appendPixelsAsPoints(out, p);
         EXPECT_EQ(out.toByteArray(), pdf::realText(p * 0.75)) << p;
@@ -168,6 +170,30 @@ TEST_F(PdfContentTest, PenStylesGiveTheirDash)
         EXPECT_EQ(content, "1.5 w\r\n0 J\r\n" + dash + "0 0 0 RG\r\n0 842.25 m\r\n72 0 l\r\nS\r\n")
             << int(style);
     }
+}
+
+// Positions at the ends of their 32-bit range, as a damaged report file may
+// hold, flip and subtract without overflowing.
+TEST_F(PdfContentTest, ExtremePositionsAreWrittenExactly)
+{
+    constexpr int lowest = std::numeric_limits<int>::min();
+    constexpr int highest = std::numeric_limits<int>::max();
+    const QByteArray content = firstContent(writeOnePage([](TRLGraphicSurface& page) {
+        auto& shape = page.createObject<TRLPolylineObject>();
+        shape.setPen(penOf(mpsSolid, 0));
+        shape.setPoints({{lowest, lowest}});
+        auto& box = page.createObject<TRLRectangleObject>();
+        box.setPen(penOf(mpsClear));
+        box.setBrush({{0, 0, 0}, mbsSolid});
+        box.setBounds({lowest, lowest, highest, highest});
+    }));
+    const QByteArray low = pdf::realText(lowest * 0.75);
+    const QByteArray flippedLow = pdf::realText((1123.0 - lowest) * 0.75);
+    const QByteArray flippedHigh = pdf::realText((1123.0 - highest) * 0.75);
+    const QByteArray span = pdf::realText((double(highest) - lowest) * 0.75);
+    EXPECT_TRUE(content.contains(low + ' ' + flippedLow + " m \r\n")) << content.toStdString();
+    EXPECT_TRUE(content.contains(low + ' ' + flippedHigh + ' ' + span + ' ' + span + " re\r\n"))
+        << content.toStdString();
 }
 
 TEST_F(PdfContentTest, AClearPenFillsAndStrokesNothing)
