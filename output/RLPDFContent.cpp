@@ -10,8 +10,6 @@
 #include <cmath>
 #include <numbers>
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace rl::pdf {
 
 namespace {
@@ -25,7 +23,7 @@ double points(double pixels)
     return pixels / 96.0 * 72.0;
 }
 
-const char* dashFor(TRLMetaPenStyle style)
+QByteArrayView dashFor(TRLMetaPenStyle style)
 {
     switch (style) {
     case mpsSolid:
@@ -34,12 +32,12 @@ const char* dashFor(TRLMetaPenStyle style)
     case mpsDot: return "[1] 0 d";
     case mpsDashDot: return "[2 1] 0 d";
     case mpsDashDotDot: return "[3 5] 6 d";
-    default: return nullptr;
+    default: return {};
     }
 }
 
 // Closes the path, then strokes and/or fills it (PDF Reference 1.3, 4.4.2).
-const char* paintOperator(bool stroked, bool filled)
+QByteArrayView paintOperator(bool stroked, bool filled)
 {
     if (stroked)
         return filled ? "b" : "s";
@@ -53,12 +51,6 @@ PageContentWriter::PageContentWriter(Bytes& out, int pageHeight, PageResources& 
 {
 }
 
-void PageContentWriter::line(const char* text)
-{
-    m_out.append(text);
-    m_out.append("\r\n", 2);
-}
-
 void PageContentWriter::point(double x, double y)
 {
     appendReal(m_out, x * kPointsPerPixel);
@@ -66,30 +58,31 @@ void PageContentWriter::point(double x, double y)
     appendReal(m_out, (m_pageHeight - y) * kPointsPerPixel);
 }
 
-void PageContentWriter::pathPoint(double x, double y, bool first)
+void PageContentWriter::point(int x, int y)
 {
-    point(x, y);
-    m_out.append(first ? " m " : " l ");
+    appendPixelsAsPoints(m_out, x);
+    m_out.append(' ');
+    appendPixelsAsPoints(m_out, static_cast<long long>(m_pageHeight) - y);
+}
+
+void PageContentWriter::pathOperator(bool first)
+{
+    m_out.append(first ? QByteArrayView(" m ") : QByteArrayView(" l "));
 }
 
 void PageContentWriter::rectangle(const TRect& bounds)
 {
     point(bounds.left, bounds.bottom);
     m_out.append(' ');
-    appendReal(m_out, points(bounds.right - bounds.left));
+    appendPixelsAsPoints(m_out, static_cast<long long>(bounds.right) - bounds.left);
     m_out.append(' ');
-    appendReal(m_out, points(bounds.bottom - bounds.top));
+    appendPixelsAsPoints(m_out, static_cast<long long>(bounds.bottom) - bounds.top);
     line(" re");
 }
 
-void PageContentWriter::color(const TRLMetaColor& color, const char* operatorName)
+void PageContentWriter::color(const TRLMetaColor& color, QByteArrayView operatorName)
 {
-    appendColorComponent(m_out, color.red);
-    m_out.append(' ');
-    appendColorComponent(m_out, color.green);
-    m_out.append(' ');
-    appendColorComponent(m_out, color.blue);
-    m_out.append(' ');
+    appendColor(m_out, color.red, color.green, color.blue);
     line(operatorName);
 }
 
@@ -97,10 +90,10 @@ bool PageContentWriter::pen(const TRLMetaPen& pen)
 {
     if (pen.style == mpsClear)
         return false;
-    appendReal(m_out, points(pen.width));
+    appendPixelsAsPoints(m_out, pen.width);
     line(" w");
     line("0 J");
-    if (const char* dash = dashFor(pen.style))
+    if (const QByteArrayView dash = dashFor(pen.style); !dash.isEmpty())
         line(dash);
     color(pen.color, "RG");
     return true;
@@ -163,7 +156,8 @@ void PageContentWriter::visit(const TRLEllipseObject& object)
     const double ry = (b.bottom - b.top) / 2.0;
     for (int i = 0; i < kEllipsePoints; ++i) {
         const double angle = i * 2 * std::numbers::pi / kEllipsePoints;
-        pathPoint(cx + rx * std::cos(angle), cy + ry * std::sin(angle), i == 0);
+        point(cx + rx * std::cos(angle), cy + ry * std::sin(angle));
+        pathOperator(i == 0);
     }
     m_out.append("\r\n", 2);
     line(paintOperator(stroked, filled));
@@ -175,7 +169,8 @@ void PageContentWriter::visit(const TRLPolygonObject& object)
     const bool filled = brush(object.brush());
     bool first = true;
     for (const QPoint& p : object.points()) {
-        pathPoint(p.x(), p.y(), first);
+        point(p.x(), p.y());
+        pathOperator(first);
         m_out.append("\r\n", 2);
         first = false;
     }
@@ -188,7 +183,8 @@ void PageContentWriter::visit(const TRLPolylineObject& object)
         return;
     bool first = true;
     for (const QPoint& p : object.points()) {
-        pathPoint(p.x(), p.y(), first);
+        point(p.x(), p.y());
+        pathOperator(first);
         m_out.append("\r\n", 2);
         first = false;
     }
@@ -208,8 +204,10 @@ void PageContentWriter::visit(const TRLTextObject& object)
     // of its cell, so that nothing the page shows is cut by the clip.
     const QString text = object.DisplayText();
     const TextFont font{object.fontName(), object.font().size, object.font().style};
-    const TRLTextMeasures measures{m_resources.textWidth(font, text + u' '),
-                                   m_resources.textWidth(font, u" "_s), m_resources.lineHeight(font)};
+    const bool justified = object.alignment() == mtaJustify;
+    const int paddedWidth =
+        justified || TextCellUsesWidth(object.alignment()) ? paddedTextWidth(text, font) : 0;
+    const TRLTextMeasures measures{paddedWidth, m_resources.blankWidth(font), m_resources.lineHeight(font)};
     const QPoint cell = TextCellOrigin(QRect(b.left, b.top, b.right - b.left, b.bottom - b.top),
                                        object.origin().x(), object.origin().y(), object.alignment(),
                                        object.layout(), measures);
@@ -222,8 +220,8 @@ void PageContentWriter::visit(const TRLTextObject& object)
     line(" Tf");
     point(cell.x(), cell.y() + m_resources.ascent(font));
     line(" Td");
-    if (object.alignment() == mtaJustify)
-        justify(text, font, b.right - cell.x());
+    if (justified)
+        justify(text, paddedWidth, b.right - cell.x());
     m_out.append('(');
     appendEscaped(m_out, m_resources.encodeText(text));
     line(") Tj");
@@ -231,13 +229,21 @@ void PageContentWriter::visit(const TRLTextObject& object)
     line("Q");
 }
 
+int PageContentWriter::paddedTextWidth(const QString& text, const TextFont& font)
+{
+    // Built in a string reused from text to text.
+    m_padded.resize(0);
+    m_padded.append(text).append(u' ');
+    return m_resources.textWidth(font, m_padded);
+}
+
 // The page spreads a justified text over its room, less one blank, by
 // widening its gaps; the word spacing spreads it the same way. Tw acts on the
 // byte 32 only, which is the blank in Windows-1252.
-void PageContentWriter::justify(const QString& text, const TextFont& font, int room)
+void PageContentWriter::justify(const QString& text, int paddedWidth, int room)
 {
     const qsizetype blanks = text.count(u' ');
-    const int spare = room - m_resources.textWidth(font, text + u' ');
+    const int spare = room - paddedWidth;
     if (blanks == 0 || spare <= 0)
         return;
     appendReal(m_out, points(spare) / double(blanks));
@@ -254,9 +260,9 @@ void PageContentWriter::visit(const TRLImageObject& object)
     m_out.append("1 0 0 1 ");
     point(b.left, b.bottom);
     line(" cm");
-    appendReal(m_out, points(b.right - b.left));
+    appendPixelsAsPoints(m_out, static_cast<long long>(b.right) - b.left);
     m_out.append(" 0 0 ");
-    appendReal(m_out, points(b.bottom - b.top));
+    appendPixelsAsPoints(m_out, static_cast<long long>(b.bottom) - b.top);
     line(" 0 0 cm");
     m_out.append("/Image");
     appendInteger(m_out, number);

@@ -5,6 +5,7 @@
 #include "pages/RLMetaAttributes.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace rl::pdf {
@@ -25,13 +26,15 @@ public:
     // The image number written for the object's picture; 0 when it holds
     // none, and nothing is drawn.
     virtual int imageNumber(const TRLImageObject& image) const = 0;
-    // The width in page pixels of a text in the font, and the font's line
-    // height and ascent, measured as the page measures them.
+    // The width in page pixels of a text in the font, and the font's blank
+    // width, line height and ascent, measured as the page measures them.
     virtual int textWidth(const TextFont& font, const QString& text) = 0;
+    virtual int blankWidth(const TextFont& font) = 0;
     virtual int lineHeight(const TextFont& font) = 0;
     virtual int ascent(const TextFont& font) = 0;
-    // The text's Windows-1252 bytes, noting the characters that were lost.
-    virtual QByteArray encodeText(const QString& text) = 0;
+    // The text's Windows-1252 bytes, noting the characters that were lost;
+    // valid until the next call.
+    virtual QByteArrayView encodeText(const QString& text) = 0;
 };
 
 // The operators of one page's graphic objects (PDF Reference 1.3, chapter 4
@@ -54,21 +57,32 @@ public:
     void visit(const TRLResetClipRectObject& object) override;
 
 private:
-    void line(const char* text);
+    // Inline, so that an operator's length is known where it is written.
+    void line(QByteArrayView text)
+    {
+        m_out.append(text);
+        m_out.append("\r\n", 2);
+    }
     void rectangle(const TRect& bounds);
     void point(double x, double y);
-    void pathPoint(double x, double y, bool first);
-    void color(const TRLMetaColor& color, const char* operatorName);
+    void point(int x, int y);
+    // " m " to begin a path at the point just written, " l " to go on.
+    void pathOperator(bool first);
+    void color(const TRLMetaColor& color, QByteArrayView operatorName);
     // Line width, cap, dash and colour; false, writing nothing, for a clear
     // pen, whose shape is then filled only.
     bool pen(const TRLMetaPen& pen);
     // The fill colour; false, writing nothing, for a clear brush.
     bool brush(const TRLMetaBrush& brush);
-    void justify(const QString& text, const TextFont& font, int room);
+    // The width of the text followed by one blank.
+    int paddedTextWidth(const QString& text, const TextFont& font);
+    // paddedWidth: the width of the text and one blank.
+    void justify(const QString& text, int paddedWidth, int room);
 
     Bytes& m_out;
     int m_pageHeight;
     PageResources& m_resources;
+    QString m_padded;
 };
 
 }  // namespace rl::pdf

@@ -170,35 +170,46 @@ int Document::imageNumber(const TRLImageObject& image) const
     return m_pageImages.value(&image, 0);
 }
 
-const QFont& Document::measureFont(const TextFont& font)
+const Document::FontMeasures& Document::measureFont(const TextFont& font)
 {
     if (font.pointSize != m_measured.pointSize || font.style != m_measured.style || font.name != m_measured.name) {
         m_measured = font;
-        m_measureFont = platform::platformFont({font.name, font.pointSize, font.style, 96});
-        m_measureAscent = QFontMetrics(m_measureFont).ascent();
+        QFont platformFont = platform::platformFont({font.name, font.pointSize, font.style, 96});
+        const int ascent = QFontMetrics(platformFont).ascent();
+        const int blank = m_widths.width(platformFont, QStringLiteral(" "));
+        const int height = m_widths.height(platformFont);
+        m_measures = {std::move(platformFont), ascent, blank, height};
     }
-    return m_measureFont;
+    return m_measures;
 }
 
 int Document::textWidth(const TextFont& font, const QString& text)
 {
-    return m_widths.width(measureFont(font), text);
+    return m_widths.width(measureFont(font).font, text);
+}
+
+int Document::blankWidth(const TextFont& font)
+{
+    return measureFont(font).blankWidth;
 }
 
 int Document::lineHeight(const TextFont& font)
 {
-    return m_widths.height(measureFont(font));
+    return measureFont(font).lineHeight;
 }
 
 int Document::ascent(const TextFont& font)
 {
-    measureFont(font);
-    return m_measureAscent;
+    return measureFont(font).ascent;
 }
 
-QByteArray Document::encodeText(const QString& text)
+QByteArrayView Document::encodeText(const QString& text)
 {
-    return toWin1252(text, m_unmapped);
+    // Reused from text to text: most texts fit the room of an earlier one.
+    if (m_encoded.size() < text.size())
+        m_encoded.resize(text.size());
+    const qsizetype size = writeWin1252(text, m_encoded.data(), &m_unmapped);
+    return QByteArrayView(m_encoded.constData(), size);
 }
 
 }  // namespace rl::pdf

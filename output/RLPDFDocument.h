@@ -54,9 +54,10 @@ private:
     int fontIndex(const QString& name, unsigned style) override;
     int imageNumber(const TRLImageObject& image) const override;
     int textWidth(const TextFont& font, const QString& text) override;
+    int blankWidth(const TextFont& font) override;
     int lineHeight(const TextFont& font) override;
     int ascent(const TextFont& font) override;
-    QByteArray encodeText(const QString& text) override;
+    QByteArrayView encodeText(const QString& text) override;
 
     void writeInfo(const DocumentInfoEntries& info, const QDateTime& created);
     void writeImagesOf(const TRLGraphicSurface& surface);
@@ -75,12 +76,19 @@ private:
     ImageTable m_images;
     QHash<const TRLImageObject*, int> m_pageImages;
     QString m_unmapped;
+    QByteArray m_encoded;  // the last text encoded
     platform::TextWidthCache m_widths;
-    // The platform font of the last text font measured, and its ascent.
-    const QFont& measureFont(const TextFont& font);
+    // The platform font of the last text font measured, with the measures
+    // every text in it asks for.
+    struct FontMeasures {
+        QFont font;
+        int ascent = 0;
+        int blankWidth = 0;
+        int lineHeight = 0;
+    };
+    const FontMeasures& measureFont(const TextFont& font);
     TextFont m_measured{{}, -1, 0};
-    QFont m_measureFont;
-    int m_measureAscent = 0;
+    FontMeasures m_measures;
 };
 
 }  // namespace rl::pdf

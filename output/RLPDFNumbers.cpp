@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace rl::pdf {
 
@@ -12,27 +13,91 @@ constexpr double kScale = 10000.0;
 // Beyond this a real no longer fits the integer the digits are made from.
 constexpr double kLargest = 9.0e14;
 
-void appendDigits(Bytes& out, unsigned long long value)
+// "00" to "99", for writing two digits a step.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// Writes value's digits backwards, ending just before end; returns the first.
+char* digitsBefore(char* end, unsigned long long value)
 {
-    std::array<char, 24> digits{};
-    std::size_t first = digits.size();
-    do {
-        digits[--first] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    out.append(digits.data() + first, qsizetype(digits.size() - first));
+    for (; value >= 100; value /= 100) {
+        end -= 2;
+        std::memcpy(end, &kDigitPairs[2 * (value % 100)], 2);
+    }
+    if (value >= 10) {
+        end -= 2;
+        std::memcpy(end, &kDigitPairs[2 * value], 2);
+    } else {
+        *--end = static_cast<char>('0' + value);
+    }
+    return end;
 }
+
+qsizetype digitCount(unsigned long long value)
+{
+    qsizetype count = 1;
+    for (; value >= 10000; value /= 10000)
+        count += 4;
+    return count + (value >= 10) + (value >= 100) + (value >= 1000);
+}
+
+// Room for length bytes at the end of out; returns the end of that room, for
+// the text to be written backwards, straight into the file's bytes.
+char* roomEndingAt(Bytes& out, qsizetype length)
+{
+    return out.extend(length) + length;
+}
+
+// To the nearest integer, halves away from zero, as llround does. The
+// argument's whole part converts exactly, so is the rest.
+long long roundHalfAway(double value)
+{
+    long long whole = static_cast<long long>(value);
+    const double rest = value - static_cast<double>(whole);
+    if (rest >= 0.5)
+        ++whole;
+    else if (rest <= -0.5)
+        --whole;
+    return whole;
+}
+
+// The texts of the 256 colour components, made once by appendReal, each
+// with the blank that follows it.
+struct ComponentTexts {
+    ComponentTexts()
+    {
+        for (int component = 0; component < 256; ++component) {
+            Bytes out;
+            appendReal(out, component / 255.0);
+            out.append(' ');
+            Text& text = texts[std::size_t(component)];
+            text.size = out.size();
+            std::copy_n(out.data(), out.size(), text.bytes.begin());
+        }
+    }
+    struct Text {
+        std::array<char, 8> bytes{};
+        qsizetype size = 0;
+    };
+    std::array<Text, 256> texts;
+};
 
 }  // namespace
 
 void appendInteger(Bytes& out, long long value)
 {
-    if (value < 0) {
-        out.append('-');
-        appendDigits(out, 0ULL - static_cast<unsigned long long>(value));
-        return;
-    }
-    appendDigits(out, static_cast<unsigned long long>(value));
+    const bool negative = value < 0;
+    const unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(value)
+                                                  : static_cast<unsigned long long>(value);
+    char* first = digitsBefore(roomEndingAt(out, negative + digitCount(magnitude)), magnitude);
+    if (negative)
+        first[-1] = '-';
 }
 
 void appendReal(Bytes& out, double value)
@@ -41,31 +106,47 @@ void appendReal(Bytes& out, double value)
         value = 0;
     value = std::clamp(value, -kLargest, kLargest);
     // Four decimals, halves away from zero.
-    const long long scaled = std::llround(value * kScale);
+    const long long scaled = roundHalfAway(value * kScale);
     if (scaled == 0) {
         out.append('0');
         return;
     }
-    if (scaled < 0)
-        out.append('-');
     const unsigned long long magnitude = scaled < 0 ? 0ULL - static_cast<unsigned long long>(scaled)
                                                     : static_cast<unsigned long long>(scaled);
-    appendDigits(out, magnitude / 10000);
-    unsigned long long fraction = magnitude % 10000;
-    if (fraction == 0)
-        return;
-    int width = 4;
-    while (fraction % 10 == 0) {
-        fraction /= 10;
-        --width;
+    const unsigned long long whole = magnitude / 10000;
+    // The decimals without their trailing zeros.
+    unsigned fraction = static_cast<unsigned>(magnitude % 10000);
+    qsizetype decimals = fraction == 0 ? 0 : 4;
+    for (; decimals > 0 && fraction % 10 == 0; fraction /= 10)
+        --decimals;
+    const qsizetype pointAndDecimals = decimals == 0 ? 0 : decimals + 1;
+    char* first = roomEndingAt(out, (scaled < 0) + digitCount(whole) + pointAndDecimals);
+    if (decimals > 0) {
+        first = digitsBefore(first, fraction);
+        for (qsizetype zeros = decimals - digitCount(fraction); zeros > 0; --zeros)
+            *--first = '0';
+        *--first = '.';
     }
-    out.append('.');
-    for (unsigned long long unit = 1; --width > 0;) {
-        unit *= 10;
-        if (fraction < unit)
-            out.append('0');
-    }
-    appendDigits(out, fraction);
+    first = digitsBefore(first, whole);
+    if (scaled < 0)
+        first[-1] = '-';
+}
+
+void appendPixelsAsPoints(Bytes& out, long long pixels)
+{
+    // Three quarters of a whole number: the fraction is one of four.
+    static constexpr std::array<QByteArrayView, 4> kQuarters = {"", ".25", ".5", ".75"};
+    const bool negative = pixels < 0;
+    const unsigned long long magnitude =
+        3 * (negative ? 0ULL - static_cast<unsigned long long>(pixels) : static_cast<unsigned long long>(pixels));
+    const unsigned long long whole = magnitude / 4;
+    const QByteArrayView quarter = kQuarters[magnitude % 4];
+    char* first = roomEndingAt(out, negative + digitCount(whole) + quarter.size()) - quarter.size();
+    for (qsizetype i = 0; i < quarter.size(); ++i)
+        first[i] = quarter[i];
+    first = digitsBefore(first, whole);
+    if (negative)
+        first[-1] = '-';
 }
 
 QByteArray realText(double value)
@@ -75,9 +156,13 @@ QByteArray realText(double value)
     return out.toByteArray();
 }
 
-void appendColorComponent(Bytes& out, int component)
+void appendColor(Bytes& out, std::uint8_t red, std::uint8_t green, std::uint8_t blue)
 {
-    appendReal(out, component / 255.0);
+    static const ComponentTexts table;
+    for (const std::uint8_t component : {red, green, blue}) {
+        const ComponentTexts::Text& text = table.texts[component];
+        out.appendFromBlock(text.bytes, text.size);
+    }
 }
 
 }  // namespace rl::pdf

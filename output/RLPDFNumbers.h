@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include <cstdint>
+
 namespace rl::pdf {
 
 // A real as the file writes it: at most four decimals and a point, never the
@@ -14,7 +16,12 @@ QByteArray realText(double value);
 
 void appendInteger(Bytes& out, long long value);
 
-// A colour component 0..255 as a real 0..1.
-void appendColorComponent(Bytes& out, int component);
+// A length in page pixels (1/96 inch) as points (1/72 inch), written as
+// appendReal writes pixels * 0.75, without the rounding. Wide enough for the
+// difference of any two page positions.
+void appendPixelsAsPoints(Bytes& out, long long pixels);
+
+// Colour components 0..255 as reals 0..1, each followed by a blank.
+void appendColor(Bytes& out, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
 
 }  // namespace rl::pdf

@@ -2,22 +2,43 @@
 
 namespace rl::pdf {
 
+namespace {
+
+bool needsEscape(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return c == '(' || c == ')' || c == '\\' || byte < 32 || byte == 127;
+}
+
+void appendEscape(Bytes& out, char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 32 && byte != 127) {
+        const char pair[] = {'\\', c};
+        out.append(pair, 2);
+        return;
+    }
+    const char octal[] = {'\\', static_cast<char>('0' + (byte >> 6)),
+                          static_cast<char>('0' + ((byte >> 3) & 7)),
+                          static_cast<char>('0' + (byte & 7))};
+    out.append(octal, 4);
+}
+
+}  // namespace
+
 void appendEscaped(Bytes& out, QByteArrayView bytes)
 {
-    for (char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '(' || c == ')' || c == '\\') {
-            out.append('\\');
-            out.append(c);
-        } else if (byte < 32 || byte == 127) {
-            out.append('\\');
-            out.append(static_cast<char>('0' + (byte >> 6)));
-            out.append(static_cast<char>('0' + ((byte >> 3) & 7)));
-            out.append(static_cast<char>('0' + (byte & 7)));
-        } else {
-            out.append(c);
-        }
+    // Plain runs go out in one append each.
+    const char* run = bytes.data();
+    const char* const end = run + bytes.size();
+    for (const char* at = run; at != end; ++at) {
+        if (!needsEscape(*at))
+            continue;
+        out.append(run, at - run);
+        appendEscape(out, *at);
+        run = at + 1;
     }
+    out.append(run, end - run);
 }
 
 }  // namespace rl::pdf

@@ -16,8 +16,6 @@ namespace {
 
 constexpr char kSignature[] = "RLGraphicSurface3\x1A";
 constexpr qsizetype kSignatureSize = sizeof(kSignature) - 1;
-// A reader looks for the signature's last byte within this many bytes.
-constexpr qsizetype kSignatureSearch = 20;
 // Type code and body length: the least an object takes in the stream.
 constexpr qsizetype kObjectHeaderSize = 5;
 
@@ -40,15 +38,11 @@ QStringList readStrings(TRLByteReader& in)
     return strings;
 }
 
+// The signature holds its end mark 0x1A only as its last byte, so a stream
+// is good exactly when it begins with the whole signature.
 void readSignature(TRLByteReader& in)
 {
-    QByteArray found;
-    while (found.size() < kSignatureSearch && in.remaining() > 0) {
-        found.append(static_cast<char>(in.readByte()));
-        if (found.back() == '\x1A')
-            break;
-    }
-    if (found != QByteArrayView(kSignature, kSignatureSize))
+    if (in.readBytes(kSignatureSize) != QByteArrayView(kSignature, kSignatureSize))
         throwCorrupted();
 }
 
@@ -72,9 +66,8 @@ TRLGraphicObject* createOfType(TRLGraphicSurface& surface, std::uint8_t code)
     }
 }
 
-void readObjects(TRLGraphicSurface& surface, TRLByteReader& in)
+void readObjects(TRLGraphicSurface& surface, TRLByteReader& in, std::int32_t count)
 {
-    const std::int32_t count = in.readCount(kObjectHeaderSize);
     for (std::int32_t i = 0; i < count; ++i) {
         const std::uint8_t code = in.readByte();
         TRLByteReader body(in.readString());
@@ -120,7 +113,9 @@ qsizetype TRLGraphicSurface::loadFrom(QByteArrayView bytes)
     for (const QString& line : readStrings(in))
         m_macros.append(line);
     m_fontNames.append(readStrings(in));
-    readObjects(*this, in);
+    const std::int32_t count = in.readCount(kObjectHeaderSize);
+    m_objects.reserve(static_cast<std::size_t>(count));
+    readObjects(*this, in, count);
     m_modified = false;
     return in.position();
 }

@@ -24,4 +24,9 @@ QPoint TextCellOrigin(const QRect& rect, int x, int y, int alignment, int layout
     return QPoint(x, y);
 }
 
+bool TextCellUsesWidth(int alignment)
+{
+    return alignment == mtaRight || alignment == mtaCenter;
+}
+
 }  // namespace rl

@@ -20,5 +20,8 @@ struct TRLTextMeasures {
 // one; alignment and layout codes as recorded (TRLMetaTextAlignment,
 // TRLMetaTextLayout). The baseline lies the font's ascent below it.
 QPoint TextCellOrigin(const QRect& rect, int x, int y, int alignment, int layout, const TRLTextMeasures& measures);
+// Whether TextCellOrigin reads the padded width for an alignment: a text
+// placed from its left needs none, and measuring it can be skipped.
+bool TextCellUsesWidth(int alignment);
 
 }  // namespace rl

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -27,6 +28,69 @@ TEST(PdfNumbers, FourDecimalsAtMostWithoutTrailingZeros)
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(pdf::realText(value), QByteArray(text)) << value;
+}
+
+// Halves, carries into the whole part, values just off a half in binary, the
+// clamp and the colour components, each as the file has always written it.
+TEST(PdfNumbers, RoundingEdgesKeepTheirText)
+{
+    const std::pair<double, const char*> cases[] = {
+        {-0.00005, "-0.0001"},
+        {0.00015, "0.0001"},  // 1.4999... in binary
+        {0.00025, "0.0003"},
+        {0.000049999, "0"},
+        {0.49999999999999994, "0.5"},
+        {99.99995, "100"},
+        {-99.99995, "-100"},
+        {9.99996, "10"},
+        {100.1, "100.1"},
+        {0.1 + 0.2, "0.3"},
+        {1.0 / 3, "0.3333"},
+        {-2.0 / 3, "-0.6667"},
+        {12.0001, "12.0001"},
+        {10.001, "10.001"},
+        {1000.01, "1000.01"},
+        {0.0009, "0.0009"},
+        {0.01, "0.01"},
+        {-0.0, "0"},
+        {5e-324, "0"},
+        {842.25, "842.25"},
+        {1122.75, "1122.75"},
+        {123456789.12345, "123456789.1235"},
+        {9.0e14, "900000000000000"},
+        {-1e300, "-900000000000000"},
+        {-INFINITY, "0"},
+        {4503599627370497.0, "900000000000000"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(pdf::realText(value), QByteArray(text)) << value;
+    const std::pair<std::uint8_t, const char*> components[] = {
+        {0, "0"}, {1, "0.0039"}, {51, "0.2"}, {127, "0.498"}, {128, "0.502"}, {192, "0.7529"},
+        {254, "0.9961"}, {255, "1"},
+    };
+    for (const auto& [component, text] : components) {
+        pdf::Bytes out;
+        pdf::appendColor(out, component, 0, 255);
+        EXPECT_EQ(out.toByteArray(), text + QByteArray(" 0 1 ")) << component;
+    }
+}
+
+// Whole page pixels take a path of their own; it must write what the general
+// one writes for the same length in points, at both ends of the range too.
+TEST(PdfNumbers, PixelsAsPointsMatchTheirRealText)
+{
+    // The widest: the difference of two 32-bit positions.
+    constexpr long long widest = 2LL * std::numeric_limits<int>::max() + 1;
+    QList<long long> pixels = {-widest, widest, std::numeric_limits<int>::min(),
+                               std::numeric_limits<int>::max(), -1123 * 4, 1123 * 4};
+    for (int p = -2000; p <= 2000; ++p)
+        pixels.append(p);
+    for (const long long p : pixels) {
+        pdf::Bytes out;
+        pdf::appendPixelsAsPoints(out, p);
+        EXPECT_EQ(out.toByteArray(), pdf::realText(p * 0.75)) << p;
+        EXPECT_EQ(out.toByteArray(), pdf::realText(p / 96.0 * 72.0)) << p;
+    }
 }
 
 TEST(PdfText, EscapesDelimitersAndControlBytesOnly)
@@ -106,6 +170,30 @@ TEST_F(PdfContentTest, PenStylesGiveTheirDash)
         EXPECT_EQ(content, "1.5 w\r\n0 J\r\n" + dash + "0 0 0 RG\r\n0 842.25 m\r\n72 0 l\r\nS\r\n")
             << int(style);
     }
+}
+
+// Positions at the ends of their 32-bit range, as a damaged report file may
+// hold, flip and subtract without overflowing.
+TEST_F(PdfContentTest, ExtremePositionsAreWrittenExactly)
+{
+    constexpr int lowest = std::numeric_limits<int>::min();
+    constexpr int highest = std::numeric_limits<int>::max();
+    const QByteArray content = firstContent(writeOnePage([](TRLGraphicSurface& page) {
+        auto& shape = page.createObject<TRLPolylineObject>();
+        shape.setPen(penOf(mpsSolid, 0));
+        shape.setPoints({{lowest, lowest}});
+        auto& box = page.createObject<TRLRectangleObject>();
+        box.setPen(penOf(mpsClear));
+        box.setBrush({{0, 0, 0}, mbsSolid});
+        box.setBounds({lowest, lowest, highest, highest});
+    }));
+    const QByteArray low = pdf::realText(lowest * 0.75);
+    const QByteArray flippedLow = pdf::realText((1123.0 - lowest) * 0.75);
+    const QByteArray flippedHigh = pdf::realText((1123.0 - highest) * 0.75);
+    const QByteArray span = pdf::realText((double(highest) - lowest) * 0.75);
+    EXPECT_TRUE(content.contains(low + ' ' + flippedLow + " m \r\n")) << content.toStdString();
+    EXPECT_TRUE(content.contains(low + ' ' + flippedHigh + ' ' + span + ' ' + span + " re\r\n"))
+        << content.toStdString();
 }
 
 TEST_F(PdfContentTest, AClearPenFillsAndStrokesNothing)
