@@ -61,11 +61,9 @@ void TRLByteWriter::patchInt32(qsizetype position, std::int32_t value)
 
 QByteArrayView TRLByteReader::readBytes(qsizetype count)
 {
-    if (count < 0 || count > remaining())
+    if (count < 0)
         throwCorrupted();
-    const QByteArrayView bytes = m_bytes.sliced(m_position, count);
-    m_position += count;
-    return bytes;
+    return QByteArrayView(take(count), count);
 }
 
 QByteArrayView TRLByteReader::readString()
