@@ -6,7 +6,7 @@
 #include "engine/RLReport.h"
 #include "engine/RLReportHooks.h"
 #include "output/RLPDFFilter.h"
-#include "output/RLPrinters.h"
+#include "output/print/RLPrinters.h"
 #include "output/RLSaveCommand.h"
 #include "output/RLSpoolFilter.h"
 #include "output/RLXLSFilter.h"

@@ -1,7 +1,7 @@
 #include "app/PrintCommands.h"
 
-#include "output/RLPrinters.h"
-#include "output/RLReportPrinting.h"
+#include "output/print/RLPrinters.h"
+#include "output/print/RLReportPrinting.h"
 #include "preview/RLPreviewCommands.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "output/RLPDFFilter.h"
 
 #include "common/RLConsts.h"
-#include "output/RLPDFDocument.h"
+#include "output/pdf/RLPDFDocument.h"
 #include "pages/RLMetaFile.h"
 
 #include <QDateTime>

@@ -3,7 +3,7 @@
 #include "common/RLConsts.h"
 #include "output/RLFilters.h"
 #include "output/RLPrintParams.h"
-#include "output/RLPrinters.h"
+#include "output/print/RLPrinters.h"
 #include "platform/RLTextFit.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "output/RLPrintParams.h"
 
 #include "output/RLFilters.h"
-#include "output/RLPrinters.h"
+#include "output/print/RLPrinters.h"
 
 namespace rl {
 

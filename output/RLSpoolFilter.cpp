@@ -1,6 +1,6 @@
 #include "output/RLSpoolFilter.h"
 
-#include "output/RLPrinters.h"
+#include "output/print/RLPrinters.h"
 #include "pages/RLGraphicStorage.h"
 #include "pages/RLGraphicSurface.h"
 #include "pages/RLMetaVCL.h"

@@ -9,7 +9,7 @@
 #include "engine/RLReport.h"
 #include "output/RLPrintDialog.h"
 #include "output/RLPrintParams.h"
-#include "output/RLReportPrinting.h"
+#include "output/print/RLReportPrinting.h"
 
 #include <QApplication>
 #include <QLineEdit>

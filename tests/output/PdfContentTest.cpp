@@ -2,8 +2,8 @@
 
 #include "PdfFixture.h"
 
-#include "output/RLPDFNumbers.h"
-#include "output/RLPDFText.h"
+#include "output/pdf/RLPDFNumbers.h"
+#include "output/pdf/RLPDFText.h"
 #include "platform/RLFontService.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "ToolRun.h"
 
 #include "output/RLPDFFilter.h"
-#include "output/RLPDFNumbers.h"
+#include "output/pdf/RLPDFNumbers.h"
 #include "pages/RLMetaFile.h"
 #include "platform/RLFontService.h"
 #include "platform/RLPicture.h"

@@ -4,8 +4,8 @@
 #include "output/RLFilters.h"
 #include "output/RLPrintDialog.h"
 #include "output/RLPrintParams.h"
-#include "output/RLPrinters.h"
-#include "output/RLReportPrinting.h"
+#include "output/print/RLPrinters.h"
+#include "output/print/RLReportPrinting.h"
 #include "pages/RLMetaFile.h"
 
 #include <QApplication>

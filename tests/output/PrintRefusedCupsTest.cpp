@@ -5,7 +5,7 @@
 
 #include "common/RLConsts.h"
 #include "common/RLError.h"
-#include "output/RLPrinters.h"
+#include "output/print/RLPrinters.h"
 #include "output/RLSpoolFilter.h"
 #include "pages/RLMetaFile.h"
 

@@ -1,7 +1,7 @@
 #include "common/RLConsts.h"
 #include "common/RLError.h"
-#include "output/RLPrinterPaper.h"
-#include "output/RLPrinters.h"
+#include "output/print/RLPrinterPaper.h"
+#include "output/print/RLPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "common/RLError.h"
 #include "common/RLRound.h"
-#include "output/RLPrinters.h"
+#include "output/print/RLPrinters.h"
 
 #include <QProcess>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "common/RLError.h"
 #include "common/RLRound.h"
-#include "output/RLPrinters.h"
+#include "output/print/RLPrinters.h"
 #include "output/RLSpoolFilter.h"
 #include "pages/RLMetaFile.h"
 

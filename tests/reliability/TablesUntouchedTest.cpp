@@ -6,7 +6,7 @@
 #include "common/RLConsts.h"
 #include "engine/RLReport.h"
 #include "output/RLPDFFilter.h"
-#include "output/RLReportPrinting.h"
+#include "output/print/RLReportPrinting.h"
 #include "output/RLSaveCommand.h"
 #include "output/RLSaveDialog.h"
 #include "output/RLSaveParams.h"

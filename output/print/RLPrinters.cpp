@@ -1,9 +1,9 @@
-#include "output/RLPrinters.h"
+#include "output/print/RLPrinters.h"
 
 #include "common/RLConsts.h"
 #include "common/RLError.h"
 #include "common/RLRound.h"
-#include "output/RLPrinterPaper.h"
+#include "output/print/RLPrinterPaper.h"
 #include "platform/RLPrintDevice.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "output/RLPDFImages.h"
+#include "output/pdf/RLPDFImages.h"
 
 #include "common/RLTextUtils.h"
-#include "output/RLPDFObjectWriter.h"
+#include "output/pdf/RLPDFObjectWriter.h"
 #include "platform/RLPicture.h"
 
 #include <QImage>

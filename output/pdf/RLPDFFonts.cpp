@@ -1,7 +1,7 @@
-#include "output/RLPDFFonts.h"
+#include "output/pdf/RLPDFFonts.h"
 
-#include "output/RLPDFNumbers.h"
-#include "output/RLPDFObjectWriter.h"
+#include "output/pdf/RLPDFNumbers.h"
+#include "output/pdf/RLPDFObjectWriter.h"
 #include "platform/RLFontMetrics.h"
 #include "platform/RLFontService.h"
 

@@ -1,8 +1,8 @@
-#include "output/RLPDFDocument.h"
+#include "output/pdf/RLPDFDocument.h"
 
 #include "common/RLWin1252.h"
-#include "output/RLPDFNumbers.h"
-#include "output/RLPDFText.h"
+#include "output/pdf/RLPDFNumbers.h"
+#include "output/pdf/RLPDFText.h"
 #include "pages/RLMetaFile.h"
 #include "platform/RLFontService.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/RLPDFBytes.h"
+#include "output/pdf/RLPDFBytes.h"
 
 #include <QByteArrayView>
 

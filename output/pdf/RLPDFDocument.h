@@ -1,9 +1,9 @@
 #pragma once
 
-#include "output/RLPDFContent.h"
-#include "output/RLPDFFonts.h"
-#include "output/RLPDFImages.h"
-#include "output/RLPDFObjectWriter.h"
+#include "output/pdf/RLPDFContent.h"
+#include "output/pdf/RLPDFFonts.h"
+#include "output/pdf/RLPDFImages.h"
+#include "output/pdf/RLPDFObjectWriter.h"
 #include "platform/RLTextWidthCache.h"
 
 #include <QDateTime>

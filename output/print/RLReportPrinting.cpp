@@ -1,4 +1,4 @@
-#include "output/RLReportPrinting.h"
+#include "output/print/RLReportPrinting.h"
 
 #include "engine/RLPageSetup.h"
 #include "engine/RLPrinterMetrics.h"
@@ -6,7 +6,7 @@
 #include "engine/RLReportHooks.h"
 #include "output/RLPrintDialog.h"
 #include "output/RLPrintParams.h"
-#include "output/RLPrinters.h"
+#include "output/print/RLPrinters.h"
 #include "output/RLSpoolFilter.h"
 #include "pages/RLGraphicStorage.h"
 

@@ -1,4 +1,4 @@
-#include "output/RLPDFText.h"
+#include "output/pdf/RLPDFText.h"
 
 namespace rl::pdf {
 

@@ -1,9 +1,9 @@
-#include "output/RLPDFObjectWriter.h"
+#include "output/pdf/RLPDFObjectWriter.h"
 
 #include "common/RLConsts.h"
 #include "common/RLError.h"
 #include "common/RLFileErrors.h"
-#include "output/RLPDFNumbers.h"
+#include "output/pdf/RLPDFNumbers.h"
 
 #include <QIODevice>
 

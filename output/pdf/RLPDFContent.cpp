@@ -1,7 +1,7 @@
-#include "output/RLPDFContent.h"
+#include "output/pdf/RLPDFContent.h"
 
-#include "output/RLPDFNumbers.h"
-#include "output/RLPDFText.h"
+#include "output/pdf/RLPDFNumbers.h"
+#include "output/pdf/RLPDFText.h"
 #include "pages/RLMetaFile.h"
 #include "pages/RLTextPlacement.h"
 

@@ -1,4 +1,4 @@
-#include "output/RLPDFBytes.h"
+#include "output/pdf/RLPDFBytes.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "output/RLPrinterPaper.h"
+#include "output/print/RLPrinterPaper.h"
 
 #include "common/RLRound.h"
 #include "engine/RLPaperTable.h"

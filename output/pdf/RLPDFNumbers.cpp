@@ -1,4 +1,4 @@
-#include "output/RLPDFNumbers.h"
+#include "output/pdf/RLPDFNumbers.h"
 
 #include <algorithm>
 #include <array>
