@@ -1,5 +1,6 @@
 #include "common/RLConsts.h"
 
+#include "common/RLLanguageTable.h"
 #include "common/RLMessageTexts.h"
 
 #include <atomic>
@@ -12,18 +13,45 @@ std::atomic<const RLMessages*> chosenMessages{nullptr};
 
 }  // namespace
 
-const RLMessages& messagesFor(const QLocale& locale)
+RLLanguage languageOf(const QLocale& locale)
 {
     switch (locale.language()) {
     case QLocale::Portuguese:
-        return portugueseMessages();
+        return RLLanguage::Portuguese;
     case QLocale::Spanish:
-        return spanishMessages();
+        return RLLanguage::Spanish;
     case QLocale::French:
-        return frenchMessages();
+        return RLLanguage::French;
     default:
-        return englishMessages();
+        return RLLanguage::English;
     }
+}
+
+const RLMessages& messagesFor(const QLocale& locale)
+{
+    switch (languageOf(locale)) {
+    case RLLanguage::Portuguese:
+        return portugueseMessages();
+    case RLLanguage::Spanish:
+        return spanishMessages();
+    case RLLanguage::French:
+        return frenchMessages();
+    case RLLanguage::English:
+        break;
+    }
+    return englishMessages();
+}
+
+RLLanguage chosenLanguage()
+{
+    const RLMessages* chosen = &msg();
+    if (chosen == &portugueseMessages())
+        return RLLanguage::Portuguese;
+    if (chosen == &spanishMessages())
+        return RLLanguage::Spanish;
+    if (chosen == &frenchMessages())
+        return RLLanguage::French;
+    return RLLanguage::English;
 }
 
 void initMessages()
