@@ -43,8 +43,10 @@ Document::Document(QIODevice& device, const QString& fileName, int pageWidth, in
                    EmbeddedFonts::TableSource tables)
     : m_writer(device, fileName), m_pageWidth(pageWidth), m_pageHeight(pageHeight)
 {
-    if (form == FontForm::Embedded)
+    if (form == FontForm::Embedded) {
         m_embedded = std::make_unique<EmbeddedFonts>(std::move(tables));
+        m_images = ImageTable(ImageTable::Encoding::Flate);
+    }
 }
 
 Document::~Document() = default;

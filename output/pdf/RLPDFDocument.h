@@ -36,8 +36,8 @@ struct DocumentInfoEntries {
 
 // How the faces of the texts are written: named only, each a described
 // TrueType font the viewer must have (PDF 1.2, Windows-1252 text), or embedded
-// as subsets with text as glyph ids (PDF 1.4, compressed streams, information
-// strings in UTF-16).
+// as subsets with text as glyph ids (PDF 1.4, compressed streams and pictures,
+// information strings in UTF-16).
 enum class FontForm { Named, Embedded };
 
 // One PDF 1.2 document being written: the header, information dictionary and

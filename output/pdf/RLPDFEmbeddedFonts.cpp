@@ -165,6 +165,7 @@ ShapedText EmbeddedFonts::layOut(const QFont& font, const QString& text, ObjectW
         if (!m_faces[std::size_t(glyphs.face)]->program)
             shaped.embeddable = false;
         glyphs.pixelSize = raw.pixelSize();
+        glyphs.rightToLeft = run.isRightToLeft();
         const QList<quint32> indexes = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         glyphs.glyphs.assign(indexes.cbegin(), indexes.cend());
@@ -179,24 +180,50 @@ ShapedText EmbeddedFonts::layOut(const QFont& font, const QString& text, ObjectW
     return shaped;
 }
 
-// Marks the glyphs as used, maps each to the character the face gives it
-// for, and names the characters no face of the text has.
+// Marks the glyphs as used, maps each to the characters it stands for, and
+// names the characters no face of the text has. Glyphs are walked in the
+// order of the text: one the face's own map gives for the next characters
+// stands for that character; any other (a ligature, a shaped form) for the
+// characters up to those of the glyph after it.
 void EmbeddedFonts::noteCharacters(const ShapedText& shaped, const std::vector<QRawFont>& raws,
                                    const QString& text)
 {
     const QList<uint> characters = text.toUcs4();
+    const qsizetype count = characters.size();
     bool missingGlyph = false;
     for (const GlyphRun& run : shaped.runs) {
         Face& face = *m_faces[std::size_t(run.face)];
-        for (unsigned glyph : run.glyphs) {
+        const auto from = [&](qsizetype start, unsigned glyph) {
+            for (qsizetype k = start; k < count; ++k) {
+                if (glyphFor(face, characters[k]) == glyph)
+                    return k;
+            }
+            return qsizetype(-1);
+        };
+        const std::size_t n = run.glyphs.size();
+        qsizetype cursor = 0;
+        for (std::size_t step = 0; step < n; ++step) {
+            const std::size_t i = run.rightToLeft ? n - 1 - step : step;
+            const unsigned glyph = run.glyphs[i];
             if (glyph < face.used.size())
                 face.used[glyph] = true;
-            missingGlyph = missingGlyph || glyph == 0;
-        }
-        for (const char32_t c : characters) {
-            const unsigned glyph = glyphFor(face, c);
-            if (glyph != 0 && glyph < face.used.size() && face.used[glyph] && !face.characters.count(glyph))
-                face.characters.emplace(glyph, QString::fromUcs4(&c, 1));
+            if (glyph == 0) {
+                missingGlyph = true;
+                continue;
+            }
+            if (const qsizetype at = from(cursor, glyph); at >= 0) {
+                face.characters.emplace(glyph, QString::fromUcs4(reinterpret_cast<const char32_t*>(&characters[at]), 1));
+                cursor = at + 1;
+                continue;
+            }
+            qsizetype end = count;
+            if (step + 1 < n) {
+                const qsizetype next = from(cursor, run.glyphs[run.rightToLeft ? i - 1 : i + 1]);
+                end = next >= 0 ? next : count;
+            }
+            if (end > cursor && !face.characters.count(glyph))
+                face.characters.emplace(glyph, QString::fromUcs4(reinterpret_cast<const char32_t*>(&characters[cursor]), end - cursor));
+            cursor = std::max(cursor, end);
         }
     }
     if (!missingGlyph)

@@ -25,6 +25,7 @@ class ObjectWriter;
 struct GlyphRun {
     int face = 0;
     double pixelSize = 0;
+    bool rightToLeft = false;  // glyphs in visual order, against the text's
     std::vector<unsigned> glyphs;
     std::vector<QPointF> positions;
 };

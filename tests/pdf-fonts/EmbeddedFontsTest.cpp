@@ -52,6 +52,7 @@ void expectQpdfClean(const QString& fileName)
 const QString kSymbols = u"Łódź — 50 € ≤ 3½ Ωμ"_s;
 const QString kCyrillic = u"Привет, мир! Съешь ещё"_s;
 const QString kGreek = u"Καλημέρα κόσμε, ψυχή"_s;
+const QString kLigatures = u"Embalagem flexível, fino acabamento"_s;
 
 // Texts in the note's two faces and a standard one, on each page.
 void addUnicodePages(TRLGraphicStorage& store, int count)
@@ -63,6 +64,8 @@ void addUnicodePages(TRLGraphicStorage& store, int count)
         addText(*page, {kCyrillic, u"Arial"_s, 12, 0, mtaLeft, {40, 80, 500, 110}});
         addText(*page, {kGreek, u"Arial"_s, 12, mfsBold, mtaCenter, {40, 120, 500, 150}});
         addText(*page, {u"Consignação Nro: Observações"_s, u"Verdana"_s, 8, mfsBold, mtaRight, {40, 160, 500, 180}});
+        // "fl" and "fi" are drawn as ligatures in Liberation Sans.
+        addText(*page, {kLigatures, u"Arial"_s, 10, 0, mtaLeft, {40, 190, 500, 210}});
         addText(*page, {u"Página %1"_s.arg(i + 1), u"Helvetica"_s, 8, 0, mtaLeft, {40, 700, 300, 720}});
         store.AddPage(std::move(page));
     }
@@ -102,11 +105,11 @@ TEST(EmbeddedFonts, EveryFaceIsAnEmbeddedSubsetWithItsUnicodeMap)
 
     const ToolRun text = runTool(u"pdftotext"_s, {fileName, u"-"_s});
     EXPECT_EQ(text.exitCode, 0);
-    for (const QString& expected : {kSymbols, kCyrillic, kGreek, u"Consignação Nro: Observações"_s,
+    for (const QString& expected : {kSymbols, kCyrillic, kGreek, kLigatures, u"Consignação Nro: Observações"_s,
                                     u"Página 1"_s, u"Página 3"_s})
         EXPECT_TRUE(text.output.contains(expected)) << expected.toStdString() << '\n' << text.output.toStdString();
     const ToolRun info = runTool(u"pdfinfo"_s, {fileName});
-    EXPECT_TRUE(info.output.contains(u"Title:          Nota — Łódź Ωμ\n"_s)) << info.output.toStdString();
+    EXPECT_TRUE(info.output.contains(QRegularExpression(u"Title:\\s+Nota — Łódź Ωμ\n"_s))) << info.output.toStdString();
 }
 
 // Drawn by a viewer that has no fonts at all, the page still matches the
@@ -118,11 +121,22 @@ TEST(EmbeddedFonts, AViewerWithoutTheFontsDrawsWhatThePreviewShows)
     TRLGraphicStorage store(&storeOwner);
     setA4(store);
     auto page = newPage();
-    addText(*page, {kSymbols, u"Verdana"_s, 12, 0, mtaLeft, {40, 40, 500, 70}});
-    addText(*page, {kCyrillic, u"Arial"_s, 12, 0, mtaLeft, {40, 80, 500, 110}});
-    addText(*page, {kGreek, u"Arial"_s, 12, mfsBold, mtaCenter, {40, 120, 500, 150}});
-    addText(*page, {u"Valor Unitário  1.234,56"_s, u"Verdana"_s, 8, 0, mtaRight, {40, 160, 500, 180}});
-    addText(*page, {u"Quantidade justificada com folga"_s, u"Arial"_s, 9, 0, mtaJustify, {40, 200, 400, 220}});
+    const TextPlan plans[] = {
+        {kSymbols, u"Verdana"_s, 12, 0, mtaLeft, {40, 40, 500, 70}},
+        {kCyrillic, u"Arial"_s, 12, 0, mtaLeft, {40, 80, 500, 110}},
+        {kGreek, u"Arial"_s, 12, mfsBold, mtaCenter, {40, 120, 500, 150}},
+        {u"Valor Unitário  1.234,56"_s, u"Verdana"_s, 8, 0, mtaRight, {40, 160, 500, 180}},
+        {u"Quantidade justificada com folga"_s, u"Arial"_s, 9, 0, mtaJustify, {40, 200, 400, 220}},
+    };
+    // Recorded as the note records them, at 96 pixels per inch, and without a
+    // cell background, which the page paints and the file leaves out.
+    for (const TextPlan& plan : plans) {
+        TRLTextObject& text = addText(*page, plan);
+        TRLMetaFont font = text.font();
+        font.pixelsPerInch = 96;
+        text.setFont(font);
+        text.setBrush({{255, 255, 255}, mbsClear});
+    }
     store.AddPage(std::move(page));
     app::savePngPages(store, folder.filePath(u"preview.png"_s));
     const QImage preview(folder.filePath(u"preview-1.png"_s));

@@ -39,7 +39,7 @@ TEST(Utf16TextString, HoldsAnyScriptWithItsByteOrderMark)
     } cases[] = {
         {u""_s, "<FEFF>"},
         {u"A("_s, "<FEFF00410028>"},
-        {u"Łódź €"_s, "<FEFF014100F3006401BA002020AC>"},
+        {u"Łódź €"_s, "<FEFF014100F30064017A002020AC>"},
         {u"Ωμ Жж"_s, "<FEFF03A903BC002004160436>"},
         // Outside the first plane, a surrogate pair.
         {QString::fromUcs4(U"\U0001D11E", 1), "<FEFFD834DD1E>"},
@@ -96,10 +96,10 @@ TEST(FontProgram, SubsetKeepsOnlyTheGlyphsAskedForAtTheirIds)
         const unsigned omega = glyphOf(raw, QChar(0x3A9));
         const unsigned z = glyphOf(raw, u'z');
         ASSERT_TRUE(a != 0 && omega != 0 && z != 0);
-        EXPECT_EQ(program->advance(a), std::lround(raw.advancesForGlyphIndexes({a}, QRawFont::UseDesignMetrics)
-                                                       .value(0)
-                                                       .x()
-                                                   * 1000.0 / raw.pixelSize()));
+        // Qt keeps design advances in 1/64 pixel, so they may round the other way.
+        const double designAdvance =
+            raw.advancesForGlyphIndexes({a}, QRawFont::UseDesignMetrics).value(0).x() * 1000.0 / raw.pixelSize();
+        EXPECT_NEAR(program->advance(a), designAdvance, 1.0);
 
         const QByteArray whole = raw.fontTable("glyf");
         const QByteArray subset = program->subset({a, omega});

@@ -79,12 +79,20 @@ TEST_F(NoteEmbeddedFonts, EveryFontIsEmbeddedAndTheTextsReadBack)
     for (const QString& expected : {u"Consignação"_s, u"Observações"_s, u"Assinatura"_s})
         EXPECT_TRUE(text.output.contains(expected)) << expected.toStdString() << '\n' << text.output.toStdString();
 
-    // The same words as the named form gives back.
+    // The same words as the named form gives back, accents and all.
     exportNote({u"123"_s, path(u"plain.pdf"_s)});
     const ToolRun plain = runTool(u"pdftotext"_s, {path(u"plain.pdf"_s), u"-"_s});
     const ToolRun embedded = runTool(u"pdftotext"_s, {fileName, u"-"_s});
-    EXPECT_EQ(embedded.output.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts),
-              plain.output.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts));
+    // In any order: a reader orders lines by their fonts' sizes, which the
+    // embedded form gives in pixels the page measured with.
+    const auto words = [](const QString& text) {
+        QStringList list = text.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
+        // The time of printing moves on between the two exports.
+        list.removeIf([](const QString& word) { return QRegularExpression(u"^\\d\\d:\\d\\d:\\d\\d$"_s).match(word).hasMatch(); });
+        list.sort();
+        return list;
+    };
+    EXPECT_EQ(words(embedded.output), words(plain.output));
 }
 
 // A viewer without DejaVu and Liberation draws the embedded note as the
