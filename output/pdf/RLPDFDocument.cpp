@@ -45,6 +45,7 @@ Document::Document(QIODevice& device, const QString& fileName, int pageWidth, in
 {
     if (form == FontForm::Embedded) {
         m_embedded = std::make_unique<EmbeddedFonts>(std::move(tables));
+        m_contentDeflater = std::make_unique<Deflater>(Compression::Fast);
         m_images = ImageTable(ImageTable::Encoding::Flate);
     }
 }
@@ -139,7 +140,7 @@ void Document::writeContent(const TRLGraphicSurface& surface, int contents)
     PageContentWriter content(m_content, m_pageHeight, *this);
     for (int i = 0; i < surface.objectCount(); ++i)
         surface.object(i).accept(content);
-    writeFlateStream(m_writer, contents, {}, QByteArrayView(m_content.data(), m_content.size()));
+    writeFlateStream(m_writer, contents, {}, QByteArrayView(m_content.data(), m_content.size()), *m_contentDeflater);
 }
 
 void Document::writeImagesOf(const TRLGraphicSurface& surface)
@@ -252,7 +253,11 @@ bool Document::appendGlyphText(Bytes& out, const TextFont& font, const QString& 
     if (!m_embedded)
         return false;
     // The standard fonts asked for by name stay named, as every viewer has them.
-    if (isStandardFont(QString(font.name).remove(u' ')))
+    if (font.name != m_lastFontName) {
+        m_lastFontName = font.name;
+        m_lastFontIsStandard = isStandardFont(QString(font.name).remove(u' '));
+    }
+    if (m_lastFontIsStandard)
         return false;
     const ShapedText* shaped = m_embedded->shape(measureFont(font).font, text, m_writer);
     if (!shaped)

@@ -2,6 +2,7 @@
 
 #include "output/pdf/RLPDFContent.h"
 #include "output/pdf/RLPDFEmbeddedFonts.h"
+#include "output/pdf/RLPDFFlate.h"
 #include "output/pdf/RLPDFFonts.h"
 #include "output/pdf/RLPDFImages.h"
 #include "output/pdf/RLPDFObjectWriter.h"
@@ -84,6 +85,9 @@ private:
     ObjectWriter m_writer;
     std::unique_ptr<EmbeddedFonts> m_embedded;  // null when fonts are named only
     Bytes m_content;                            // a page's content before compression
+    std::unique_ptr<Deflater> m_contentDeflater;
+    QString m_lastFontName;  // of the last text, and whether it is a standard font
+    bool m_lastFontIsStandard = false;
     int m_pageWidth;
     int m_pageHeight;
     int m_info = 0;

@@ -20,9 +20,10 @@ namespace {
 constexpr double kPointsPerPixel = 72.0 / 96.0;
 constexpr qsizetype kMostTextsPerFont = 8192;
 constexpr std::size_t kMostFonts = 16;
-// Glyph positions closer than this to where the widths put them, in 1/1000
-// of the font size, need no adjustment.
-constexpr double kLeastAdjustment = 0.05;
+// A glyph is moved to where the platform placed it only when the widths put
+// it further away than this, in points: a twentieth of a page pixel, far
+// below what a screen or printer shows.
+constexpr double kLeastMove = 0.75 / 20;
 constexpr int kWidthsPerLine = 16;
 
 QString faceKey(const QRawFont& raw)
@@ -41,12 +42,20 @@ QString compactName(const QString& text)
     return name.isEmpty() ? u"Font"_s : name;
 }
 
-void appendHexGlyph(Bytes& out, unsigned glyph)
+// A glyph id as the two bytes of a literal string (PDF Reference 1.4,
+// section 3.2.3), half the size of hexadecimal digits. A carriage return
+// would be read as a line feed, so it is escaped with the delimiters.
+void appendGlyphCode(Bytes& out, unsigned glyph)
 {
-    static const char digits[] = "0123456789ABCDEF";
-    const char hex[] = {digits[(glyph >> 12) & 15], digits[(glyph >> 8) & 15], digits[(glyph >> 4) & 15],
-                        digits[glyph & 15]};
-    out.append(hex, 4);
+    for (const unsigned byte : {(glyph >> 8) & 0xFF, glyph & 0xFF}) {
+        switch (byte) {
+        case '(': out.append("\\(", 2); break;
+        case ')': out.append("\\)", 2); break;
+        case '\\': out.append("\\\\", 2); break;
+        case '\r': out.append("\\r", 2); break;
+        default: out.append(char(byte));
+        }
+    }
 }
 
 }  // namespace
@@ -242,55 +251,88 @@ void EmbeddedFonts::noteCharacters(const ShapedText& shaped, const std::vector<Q
 
 void EmbeddedFonts::appendText(Bytes& out, const ShapedText& text, QPointF baseline, double blankExtra)
 {
+    // The text starts with a move to its baseline's start; everything after
+    // it is relative, so a text met again (the same caption, code or amount
+    // on row after row) reuses what was written for it the first time.
+    appendReal(out, baseline.x());
+    out.append(' ');
+    appendReal(out, baseline.y());
+    out.append(" Td\r\n", 5);
+    if (blankExtra != 0) {
+        appendRuns(out, text, blankExtra);
+        return;
+    }
+    if (text.operators.isEmpty()) {
+        m_scratch.clear();
+        appendRuns(m_scratch, text, 0);
+        text.operators = m_scratch.toByteArray();
+    }
+    out.append(text.operators);
+}
+
+// Each run selects its face and size; glyphs follow in one TJ array, each
+// moved to where the platform put it once the widths put it a visible
+// distance off, and a new line starts where the baseline moves.
+void EmbeddedFonts::appendRuns(Bytes& out, const ShapedText& text, double blankExtra)
+{
     const double extra = blankExtra * kPointsPerPixel;
     double spread = 0;  // points the blanks so far have widened
+    // Where the current line starts, relative to the text's start, in points.
+    double lineX = 0;
+    double lineY = 0;
     for (const GlyphRun& run : text.runs) {
         if (run.glyphs.empty())
             continue;
         Face& face = *m_faces[std::size_t(run.face)];
         const double size = run.pixelSize * kPointsPerPixel;
+        const double widthScale = size / 1000.0;
         out.append('/');
         out.append(face.resourceName);
         out.append(' ');
         appendReal(out, size);
         out.append(" Tf\r\n", 5);
-        // The pen, in points, where the widths alone put the next glyph.
+        // The pen, in points, where the widths and adjustments so far put
+        // the next glyph.
         double pen = 0;
-        double rowY = 0;
         bool open = false;
         for (std::size_t i = 0; i < run.glyphs.size(); ++i) {
             const QPointF& p = run.positions[i];
-            const double x = baseline.x() + p.x() * kPointsPerPixel + spread;
-            const double y = baseline.y() - p.y() * kPointsPerPixel;
-            if (!open || std::abs(y - rowY) > 0.0001) {
+            const double x = p.x() * kPointsPerPixel + spread;
+            const double y = -p.y() * kPointsPerPixel;
+            if (!open || std::abs(y - lineY) > kLeastMove) {
                 if (open)
-                    out.append("] TJ\r\n", 6);
-                out.append("1 0 0 1 ", 8);
-                appendReal(out, x);
-                out.append(' ');
-                appendReal(out, y);
-                out.append(" Tm\r\n[<", 7);
-                pen = x;
-                rowY = y;
+                    out.append(")] TJ\r\n", 7);
+                if (std::abs(x - lineX) > kLeastMove || std::abs(y - lineY) > kLeastMove) {
+                    appendReal(out, x - lineX);
+                    out.append(' ');
+                    appendReal(out, y - lineY);
+                    out.append(" Td\r\n", 5);
+                    lineX = x;
+                    lineY = y;
+                }
+                out.append("[(", 2);
+                pen = lineX;
                 open = true;
-            } else {
+            } else if (std::abs(pen - x) > kLeastMove) {
                 // TJ moves the next glyph left by a number in 1/1000 of the
-                // font size (PDF Reference 1.4, section 5.3.2).
-                const double adjustment = std::round((pen - x) * 1000.0 / size * 100.0) / 100.0;
-                if (std::abs(adjustment) >= kLeastAdjustment) {
-                    out.append('>');
-                    appendReal(out, adjustment);
-                    out.append('<');
-                    pen -= adjustment * size / 1000.0;
+                // font size (PDF Reference 1.4, section 5.3.2). The widths
+                // are whole thousandths and the platform's advances are not:
+                // the pen drifts a little, and is set back once it shows.
+                const long long adjustment = std::llround((pen - x) / widthScale);
+                if (adjustment != 0) {
+                    out.append(')');
+                    appendInteger(out, adjustment);
+                    out.append('(');
+                    pen -= double(adjustment) * widthScale;
                 }
             }
             const unsigned glyph = run.glyphs[i];
-            appendHexGlyph(out, glyph);
-            pen += face.width(glyph) * size / 1000.0;
+            appendGlyphCode(out, glyph);
+            pen += face.width(glyph) * widthScale;
             if (glyph == face.blankGlyph && extra != 0)
                 spread += extra;
         }
-        out.append(">] TJ\r\n", 7);
+        out.append(")] TJ\r\n", 7);
     }
 }
 

@@ -35,6 +35,8 @@ struct GlyphRun {
 struct ShapedText {
     std::vector<GlyphRun> runs;
     bool embeddable = true;
+    // Its operators after the move to its start, once written unjustified.
+    mutable QByteArray operators;
 };
 
 // The fonts a document embeds: every face the page's texts are drawn with,
@@ -79,6 +81,7 @@ private:
     void noteCharacters(const ShapedText& shaped, const std::vector<QRawFont>& raws, const QString& text);
     unsigned glyphFor(Face& face, char32_t character);
     void writeFace(ObjectWriter& writer, Face& face);
+    void appendRuns(Bytes& out, const ShapedText& text, double blankExtra);
 
     TableSource m_source;
     std::vector<std::unique_ptr<Face>> m_faces;
@@ -92,7 +95,7 @@ private:
     std::size_t m_lastShaped = 0;
     QString m_missing;
     QStringList m_unembedded;
-    QByteArray m_hex;
+    Bytes m_scratch;
 };
 
 // Six capital letters naming a subset, the same for the same face and glyphs
