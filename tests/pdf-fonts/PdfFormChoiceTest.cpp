@@ -53,5 +53,20 @@ TEST(PdfFormChoice, ATypedPdfExtensionKeepsTheChosenPdfForm)
     SharedSaveParams().setFilter(nullptr);
 }
 
+TEST(PdfFormChoice, TheEmbeddedFormIsNamedInEachLanguage)
+{
+    const struct {
+        const char* locale;
+        QString name;
+    } cases[] = {
+        {"pt_BR", u"PDF com fontes incorporadas"_s},
+        {"en_US", u"PDF with embedded fonts"_s},
+        {"fr_FR", u"PDF avec polices incorporées"_s},
+        {"es_ES", u"PDF con fuentes incrustadas"_s},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(messagesFor(QLocale(QString::fromLatin1(c.locale))).MsgPdfEmbeddedFonts, c.name) << c.locale;
+}
+
 }  // namespace
 }  // namespace rl
