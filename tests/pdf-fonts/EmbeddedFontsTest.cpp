@@ -152,6 +152,25 @@ TEST(EmbeddedFonts, AViewerWithoutTheFontsDrawsWhatThePreviewShows)
     EXPECT_GT(agreement, 0.97);
 }
 
+// Saved in the background, the fonts are laid out and subset on the filter's
+// own thread; the file is the same as the one written in the foreground.
+TEST(EmbeddedFonts, ABackgroundSaveWritesTheSameFile)
+{
+    QTemporaryDir folder;
+    QObject storeOwner;
+    TRLGraphicStorage store(&storeOwner);
+    addUnicodePages(store, 2);
+    TRLPDFFilter filter;
+    filter.setEmbedFonts(true);
+    const QByteArray foreground = writePdf(store, folder.filePath(u"frente.pdf"_s), &filter);
+    filter.setFileName(folder.filePath(u"fundo.pdf"_s));
+    filter.RunOverPages(store, 1, -1, true);
+    WaitForBackgroundRuns();
+    QFile background(folder.filePath(u"fundo.pdf"_s));
+    ASSERT_TRUE(background.open(QIODevice::ReadOnly));
+    EXPECT_EQ(withFixedDate(background.readAll()), withFixedDate(foreground));
+}
+
 TEST(EmbeddedFonts, ACharacterNoFontHasIsNamedOnce)
 {
     QTemporaryDir folder;
