@@ -1,15 +1,23 @@
 #pragma once
 
+#include "common/RLLanguageTable.h"
+
+#include <QString>
+
 #include <optional>
 
 namespace rl {
 
-// What a command says about itself: its synopsis (the arguments after its
-// name) and a description of a few lines.
-struct CommandInfo {
-    const char* synopsis;
-    const char* description;
+// What a command says about itself in one language: its synopsis (the
+// arguments after its name) and a description of a few lines.
+struct CommandTexts {
+    QString synopsis;
+    QString description;
 };
+
+// The command's texts in the four languages; the message table's language
+// picks one.
+using CommandInfo = RLLanguageTable<CommandTexts>;
 
 // Answers --help (or -h) and --version given as the first argument, on
 // standard output, before anything else starts: no display and no tables are

@@ -73,6 +73,9 @@ struct RLMessages {
     QString MsgDirection;
     QString MsgFilterBusy;
     QString MsgFileNotWritten;
+    QString MsgMaxOutOfRange;
+    QString MsgSheetTooManyColumns;
+    QString MsgSheetTooManyRows;
 };
 
 // The table for a locale's language: Portuguese, Spanish and French have their

@@ -74,6 +74,9 @@ const RLMessages& portugueseMessages()
         .MsgDirection = u"Direção"_s,
         .MsgFilterBusy = u"O filtro já está em uso"_s,
         .MsgFileNotWritten = u"Não foi possível gravar o arquivo"_s,
+        .MsgMaxOutOfRange = u"Valor máximo fora do intervalo"_s,
+        .MsgSheetTooManyColumns = u"Uma página precisa de %1 colunas; uma planilha tem no máximo %2"_s,
+        .MsgSheetTooManyRows = u"Uma página precisa de %1 linhas; uma planilha tem no máximo %2"_s,
     };
     return texts;
 }
@@ -145,6 +148,9 @@ const RLMessages& englishMessages()
         .MsgDirection = u"Direction"_s,
         .MsgFilterBusy = u"The filter is already in use"_s,
         .MsgFileNotWritten = u"The file could not be written"_s,
+        .MsgMaxOutOfRange = u"Max property out of range"_s,
+        .MsgSheetTooManyColumns = u"A page needs %1 columns; a worksheet has at most %2"_s,
+        .MsgSheetTooManyRows = u"A page needs %1 rows; a worksheet has at most %2"_s,
     };
     return texts;
 }
@@ -216,6 +222,9 @@ const RLMessages& frenchMessages()
         .MsgDirection = u"Direction"_s,
         .MsgFilterBusy = u"Le filtre est déjà utilisé"_s,
         .MsgFileNotWritten = u"Le fichier n'a pas pu être enregistré"_s,
+        .MsgMaxOutOfRange = u"Valeur maximale hors limites"_s,
+        .MsgSheetTooManyColumns = u"Une page demande %1 colonnes ; une feuille en a au plus %2"_s,
+        .MsgSheetTooManyRows = u"Une page demande %1 lignes ; une feuille en a au plus %2"_s,
     };
     return texts;
 }
@@ -287,6 +296,9 @@ const RLMessages& spanishMessages()
         .MsgDirection = u"Dirección"_s,
         .MsgFilterBusy = u"El filtro ya está en uso"_s,
         .MsgFileNotWritten = u"No se pudo grabar el archivo"_s,
+        .MsgMaxOutOfRange = u"Valor máximo fuera de rango"_s,
+        .MsgSheetTooManyColumns = u"Una página necesita %1 columnas; una hoja tiene como máximo %2"_s,
+        .MsgSheetTooManyRows = u"Una página necesita %1 filas; una hoja tiene como máximo %2"_s,
     };
     return texts;
 }

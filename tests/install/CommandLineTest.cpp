@@ -18,6 +18,17 @@ struct Command {
     QString path;
 };
 
+const std::vector<Command>& commands();
+
+const Command& command(const QString& name)
+{
+    static const Command none;
+    const auto found = std::find_if(commands().begin(), commands().end(),
+                                    [&](const Command& known) { return known.name == name; });
+    EXPECT_NE(found, commands().end()) << name.toStdString();
+    return found == commands().end() ? none : *found;
+}
+
 const std::vector<Command>& commands()
 {
     static const std::vector<Command> all = {
@@ -40,9 +51,14 @@ struct Outcome {
 // Qt platform chosen: the program with a window could not open one, so its
 // --help and --version must be answered before it tries. Standard input is
 // closed.
-Outcome run(const QString& path, const QStringList& arguments, const QString& folder)
+Outcome run(const QString& path, const QStringList& arguments, const QString& folder, const QString& language = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!language.isEmpty()) {
+        for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+            environment.remove(QString::fromLatin1(variable));
+        environment.insert(u"LANG"_s, language);
+    }
     environment.remove(u"DISPLAY"_s);
     environment.remove(u"WAYLAND_DISPLAY"_s);
     environment.remove(u"QT_QPA_PLATFORM"_s);
@@ -137,4 +153,67 @@ TEST(CommandLine, DemoDatabaseRefusesALargeOrderOfATakenNumber)
     EXPECT_EQ(result.status, 1) << describe(u"demo-db"_s, arguments, result);
     EXPECT_TRUE(result.err.contains(u"order 123 is already in the database"_s))
         << describe(u"demo-db"_s, arguments, result);
+}
+
+// Help, usage and errors are in the language of the locale, as the program's
+// windows are: each command's first help line, and the export's own words.
+TEST(CommandLine, CommandsSpeakTheLocalesLanguage)
+{
+    const struct {
+        const char* language;
+        QStringList helpLines;  // impressao-pedido, export, demo-db, paradox-dump, formula-eval
+        QString exportWord;     // from the export's description
+        QString usageError;     // demo-db without a folder, second line
+        QString exportError;    // the export without OUTPUT
+        QString copiesError;
+    } cases[] = {
+        {"pt_BR.UTF-8",
+         {u"uso: impressao-pedido [PEDIDO]"_s, u"Uso: impressao-pedido-export [opções] PEDIDO SAÍDA"_s,
+          u"uso: demo-db [--history N [--unkeyed]] [--large-order N] PASTA"_s,
+          u"uso: paradox-dump [--codepage N] TABELA.DB"_s, u"uso: formula-eval < FÓRMULAS"_s},
+         u"Grava a nota de consignação de um pedido"_s, u"Experimente 'demo-db --help'."_s,
+         u"PEDIDO e SAÍDA são esperados."_s, u"--copies precisa de um número inteiro, 1 ou mais."_s},
+        {"en_US.UTF-8",
+         {u"usage: impressao-pedido [ORDER]"_s, u"Usage: impressao-pedido-export [options] ORDER OUTPUT"_s,
+          u"usage: demo-db [--history N [--unkeyed]] [--large-order N] FOLDER"_s,
+          u"usage: paradox-dump [--codepage N] TABLE.DB"_s, u"usage: formula-eval < FORMULAS"_s},
+         u"Writes the consignment note of one order"_s, u"Try 'demo-db --help'."_s,
+         u"Expected ORDER and OUTPUT."_s, u"--copies needs a whole number of 1 or more."_s},
+        {"fr_FR.UTF-8",
+         {u"usage : impressao-pedido [COMMANDE]"_s, u"Utilisation : impressao-pedido-export [options] COMMANDE SORTIE"_s,
+          u"usage : demo-db [--history N [--unkeyed]] [--large-order N] DOSSIER"_s,
+          u"usage : paradox-dump [--codepage N] TABLE.DB"_s, u"usage : formula-eval < FORMULES"_s},
+         u"Écrit le bon de consignation d'une commande"_s, u"Essayez « demo-db --help »."_s,
+         u"COMMANDE et SORTIE sont attendues."_s, u"--copies demande un nombre entier, 1 ou plus."_s},
+        {"es_ES.UTF-8",
+         {u"uso: impressao-pedido [PEDIDO]"_s, u"Uso: impressao-pedido-export [opciones] PEDIDO SALIDA"_s,
+          u"uso: demo-db [--history N [--unkeyed]] [--large-order N] CARPETA"_s,
+          u"uso: paradox-dump [--codepage N] TABLA.DB"_s, u"uso: formula-eval < FÓRMULAS"_s},
+         u"Escribe la nota de consignación de un pedido"_s, u"Pruebe 'demo-db --help'."_s,
+         u"Se esperan PEDIDO y SALIDA."_s, u"--copies necesita un número entero, 1 o más."_s},
+    };
+    QTemporaryDir folder;
+    for (const auto& c : cases) {
+        const QString language = QString::fromLatin1(c.language);
+        SCOPED_TRACE(c.language);
+        for (std::size_t i = 0; i < commands().size(); ++i) {
+            const Outcome help = run(commands()[i].path, {u"--help"_s}, folder.path(), language);
+            // Qt's parser names the export by the path it was started with.
+            const QString firstLine = help.out.section(u'\n', 0, 0).replace(commands()[i].path, commands()[i].name);
+            EXPECT_EQ(firstLine, c.helpLines[qsizetype(i)])
+                << describe(commands()[i].name, {u"--help"_s}, help);
+            if (commands()[i].name == u"impressao-pedido-export"_s)
+                EXPECT_TRUE(help.out.contains(c.exportWord)) << help.out.toStdString();
+        }
+        const Outcome usage = run(command(u"demo-db"_s).path, {}, folder.path(), language);
+        EXPECT_EQ(usage.err.section(u'\n', 1, 1), c.usageError) << usage.err.toStdString();
+
+        const QString exporter = command(u"impressao-pedido-export"_s).path;
+        const Outcome noOutput = run(exporter, {u"123"_s}, folder.path(), language);
+        EXPECT_EQ(noOutput.status, 1);
+        EXPECT_TRUE(noOutput.err.startsWith(c.exportError + u'\n')) << noOutput.err.toStdString();
+        const Outcome copies = run(exporter, {u"--print"_s, u"--copies"_s, u"x"_s, u"123"_s}, folder.path(), language);
+        EXPECT_EQ(copies.err, c.copiesError + u'\n');
+    }
+    EXPECT_TRUE(QDir(folder.path()).isEmpty()) << "an answer wrote something";
 }
