@@ -4,6 +4,7 @@
 #include "common/RLLanguageTable.h"
 #include "platform/RLRuntimeFolder.h"
 #include "tools/demo-db/DemoDatabase.h"
+#include "tools/demo-db/DemoOrders.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -19,6 +20,7 @@ namespace {
 struct DemoTexts {
     rl::CommandTexts command;
     QString cannotCreateFolder;
+    QString orderNumberTaken;
 };
 
 const rl::RLLanguageTable<DemoTexts>& demoTexts()
@@ -33,7 +35,8 @@ const rl::RLLanguageTable<DemoTexts>& demoTexts()
                         u"chaveadas e indexadas, ou sem chave com --unkeyed.\n"
                         u"--large-order N acrescenta depois deles mais um pedido, de número N,\n"
                         u"com N itens (N de 1 a 999999, não o número de outro pedido)."_s},
-                       u"demo-db: não foi possível criar a pasta %1"_s},
+                       u"demo-db: não foi possível criar a pasta %1"_s,
+                       u"demo-db: o pedido %1 já está no banco de dados"_s},
         .english = {{u"[--history N [--unkeyed]] [--large-order N] FOLDER"_s,
                      u"Writes the demonstration database of the shop (the eight tables, a logo\n"
                      u"and orders 100 to 206, 123, 1000, 10000, A1, ...) into FOLDER, which is\n"
@@ -43,7 +46,8 @@ const rl::RLLanguageTable<DemoTexts>& demoTexts()
                      u"unkeyed with --unkeyed.\n"
                      u"--large-order N adds one more order after them, numbered N, of N items\n"
                      u"(N from 1 to 999999, not the number of another order)."_s},
-                    u"demo-db: cannot create the folder %1"_s},
+                    u"demo-db: cannot create the folder %1"_s,
+                    u"demo-db: order %1 is already in the database"_s},
         .french = {{u"[--history N [--unkeyed]] [--large-order N] DOSSIER"_s,
                     u"Écrit la base de données de démonstration du magasin (les huit tables, un\n"
                     u"logo et les commandes 100 à 206, 123, 1000, 10000, A1, ...) dans DOSSIER,\n"
@@ -53,7 +57,8 @@ const rl::RLLanguageTable<DemoTexts>& demoTexts()
                     u"indexées sur leur clé, ou sans clé avec --unkeyed.\n"
                     u"--large-order N ajoute après elles une commande de plus, numérotée N, de\n"
                     u"N articles (N de 1 à 999999, pas le numéro d'une autre commande)."_s},
-                   u"demo-db : impossible de créer le dossier %1"_s},
+                   u"demo-db : impossible de créer le dossier %1"_s,
+                   u"demo-db : la commande %1 est déjà dans la base de données"_s},
         .spanish = {{u"[--history N [--unkeyed]] [--large-order N] CARPETA"_s,
                      u"Escribe la base de datos de demostración de la tienda (las ocho tablas,\n"
                      u"un logotipo y los pedidos 100 a 206, 123, 1000, 10000, A1, ...) en\n"
@@ -63,7 +68,8 @@ const rl::RLLanguageTable<DemoTexts>& demoTexts()
                      u"índice, o sin clave con --unkeyed.\n"
                      u"--large-order N añade después un pedido más, con el número N, de N\n"
                      u"artículos (N de 1 a 999999, no el número de otro pedido)."_s},
-                    u"demo-db: no se puede crear la carpeta %1"_s},
+                    u"demo-db: no se puede crear la carpeta %1"_s,
+                    u"demo-db: el pedido %1 ya está en la base de datos"_s},
     };
     return table;
 }
@@ -141,6 +147,10 @@ int main(int argc, char** argv)
     }
     try {
         rl::demo::writeDemoDatabase(request->folder, request->variant);
+    } catch (const rl::demo::OrderNumberTaken& taken) {
+        const QByteArray line = demoTexts().chosen().orderNumberTaken.arg(taken.code()).toLocal8Bit();
+        std::fprintf(stderr, "%s\n", line.constData());
+        return 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "demo-db: %s\n", error.what());
         return 1;
