@@ -76,6 +76,15 @@ struct RLMessages {
     QString MsgMaxOutOfRange;
     QString MsgSheetTooManyColumns;
     QString MsgSheetTooManyRows;
+    QString MsgWorkbookStreamNotWritten;
+    QString MsgWorkbookNotWritten;
+    QString MsgWorkbookStreamNotRead;
+    QString MsgTempFileNotOpened;
+    QString MsgTempFileNotWritten;
+    QString MsgTempFileNotRead;
+    QString MsgTempFileNotCreated;
+    QString MsgNoFreeTempFileName;
+    QString MsgTooManyTempFiles;
 };
 
 // The table for a locale's language: Portuguese, Spanish and French have their

@@ -1,9 +1,12 @@
+#include "EnvironmentScope.h"
+
 #include "rl/Version.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <algorithm>
 
@@ -227,4 +230,30 @@ TEST(CommandLine, CommandsSpeakTheLocalesLanguage)
         EXPECT_EQ(taken.err, c.takenError + u'\n');
     }
     EXPECT_TRUE(QDir(folder.path()).isEmpty()) << "an answer wrote something";
+}
+
+// What the engine says while exporting is in the locale's language too: a
+// temporary folder where no file can be made, said in each language.
+TEST(CommandLine, EngineErrorsSpeakTheLocalesLanguage)
+{
+    QTemporaryDir folder;
+    const QString shop = folder.filePath(u"shop"_s);
+    ASSERT_EQ(run(command(u"demo-db"_s).path, {shop}, folder.path()).status, 0);
+    QTemporaryFile notAFolder;
+    ASSERT_TRUE(notAFolder.open());
+    const rl::test::EnvironmentScope tmp("TMPDIR", QFile::encodeName(notAFolder.fileName()));
+    const std::pair<const char*, QString> cases[] = {
+        {"pt_BR.UTF-8", u"Não foi possível criar um arquivo temporário em"_s},
+        {"en_US.UTF-8", u"Cannot create a temporary file in"_s},
+        {"fr_FR.UTF-8", u"Impossible de créer un fichier temporaire dans"_s},
+        {"es_ES.UTF-8", u"No se puede crear un archivo temporal en"_s},
+    };
+    for (const auto& [language, text] : cases) {
+        const Outcome outcome = run(command(u"impressao-pedido-export"_s).path,
+                                    {u"--data"_s, shop, u"123"_s, folder.filePath(u"n.rpf"_s)}, folder.path(),
+                                    QString::fromLatin1(language));
+        EXPECT_EQ(outcome.status, 1) << language;
+        EXPECT_TRUE(outcome.err.contains(text)) << language << ": " << outcome.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(folder.filePath(u"n.rpf"_s)));
 }
