@@ -19,6 +19,14 @@ struct CommandTexts {
 // picks one.
 using CommandInfo = RLLanguageTable<CommandTexts>;
 
+// The command's texts out of a command's own table of texts, which holds
+// them as its member `command` beside its other words.
+template <class Texts>
+CommandInfo commandInfoOf(const RLLanguageTable<Texts>& table)
+{
+    return {table.portuguese.command, table.english.command, table.french.command, table.spanish.command};
+}
+
 // Answers --help (or -h) and --version given as the first argument, on
 // standard output, before anything else starts: no display and no tables are
 // needed. Returns the exit status when it answered, nothing otherwise. The

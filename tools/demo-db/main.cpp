@@ -76,8 +76,7 @@ const rl::RLLanguageTable<DemoTexts>& demoTexts()
 
 const rl::CommandInfo& info()
 {
-    static const rl::CommandInfo texts{demoTexts().portuguese.command, demoTexts().english.command,
-                                       demoTexts().french.command, demoTexts().spanish.command};
+    static const rl::CommandInfo texts = rl::commandInfoOf(demoTexts());
     return texts;
 }
 

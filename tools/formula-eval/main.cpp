@@ -48,8 +48,7 @@ const rl::RLLanguageTable<FormulaTexts>& formulaTexts()
 
 const rl::CommandInfo& info()
 {
-    static const rl::CommandInfo texts{formulaTexts().portuguese.command, formulaTexts().english.command,
-                                       formulaTexts().french.command, formulaTexts().spanish.command};
+    static const rl::CommandInfo texts = rl::commandInfoOf(formulaTexts());
     return texts;
 }
 
