@@ -1,7 +1,6 @@
 #include "app/ExportCommand.h"
 
 #include "app/ExportTexts.h"
-
 #include "app/MainRoutine.h"
 #include "app/NoteExport.h"
 #include "app/TelaPrincipal.h"
@@ -97,8 +96,7 @@ int exportOrder(const ExportRequest& request, QTextStream& err)
         [&] {
             const ExportResult result = exportNote(*openForm(request.dataFolder), request.order, request.output);
             if (!result.unmappedCharacters.isEmpty())
-                err << texts().UnmappedCharacters << result.unmappedCharacters
-                    << Qt::endl;
+                err << texts().UnmappedCharacters << result.unmappedCharacters << Qt::endl;
         },
         err);
 }

@@ -1,7 +1,6 @@
 #include "app/NotePageFiles.h"
 
 #include "app/ExportTexts.h"
-
 #include "common/RLConsts.h"
 #include "common/RLError.h"
 #include "common/RLFileErrors.h"
