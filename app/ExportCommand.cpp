@@ -4,9 +4,11 @@
 #include "app/NoteExport.h"
 #include "app/TelaPrincipal.h"
 #include "common/RLUtils.h"
+#include "platform/sql/SqlAddress.h"
 #include "rl/Version.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -42,8 +44,10 @@ picks the format:
         its text encoding (Windows-1252) cannot hold are written as "?"
         and named in one warning on standard error
   .xls  an Excel 97-2003 workbook, one worksheet per page
-The tables are read from the folder the alias VELTRIS names in aliases.ini,
-or from DIR with --data.
+The tables are read from the folder or database the alias VELTRIS names in
+aliases.ini, or from DATA with --data: a folder of Paradox tables, or a
+database address: sqlite:PATH, postgresql://[user@]host[:port]/database
+[?options], firebird:[host:]PATH.
 
 With --print there is no OUTPUT: the note goes to the printer named with
 --printer, or to the default printer, at its real size, --copies times.
@@ -58,7 +62,8 @@ void describe(QCommandLineParser& parser)
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(QCommandLineOption(
-        u"data"_s, u"The folder of the eight shop tables, instead of the alias VELTRIS."_s, u"DIR"_s));
+        u"data"_s, u"The folder or database of the eight shop tables, instead of the alias VELTRIS."_s,
+        u"DATA"_s));
     parser.addOption(QCommandLineOption(u"print"_s, u"Print the note instead of writing a file."_s));
     parser.addOption(QCommandLineOption(u"printer"_s, u"The printer for --print (default: the system's)."_s,
                                         u"NAME"_s));
@@ -92,6 +97,10 @@ QString tablesFolder(const std::optional<QString>& dataFolder)
 {
     if (!dataFolder)
         return shopDatabaseFolder();
+    if (platform::sql::isDatabaseAddress(*dataFolder)) {
+        platform::sql::parseAddress(*dataFolder);  // says what is wrong with it
+        return platform::sql::absoluteAddress(*dataFolder, QDir::currentPath());
+    }
     const QFileInfo folder(*dataFolder);
     if (!folder.exists())
         throw RLError(u"The data folder %1 does not exist"_s.arg(*dataFolder));

@@ -16,16 +16,12 @@ namespace {
 
 QStringList splitNames(const QString& names)
 {
-    QStringList list = names.split(u';', Qt::SkipEmptyParts);
-    for (QString& name : list)
-        name = name.trimmed();
-    list.removeAll(QString());
-    return list;
+    return TDBDataSet::splitFieldNames(names);
 }
 
 }  // namespace
 
-TTable::TTable(QObject* parent) : TDataSet(parent) {}
+TTable::TTable(QObject* parent) : TDBDataSet(parent) {}
 
 TTable::~TTable() = default;
 
@@ -46,14 +42,6 @@ TTableField* TTable::addField(const QString& fieldName, TFieldType type, int siz
     m_persistentFields = true;
     m_fields.push_back(std::make_unique<TTableField>(*this, fieldName, type, size));
     return m_fields.back().get();
-}
-
-void TTable::setActive(bool active)
-{
-    if (active)
-        open();
-    else
-        close();
 }
 
 void TTable::open()
