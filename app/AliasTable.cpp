@@ -68,7 +68,7 @@ QString filesReadReport(const QString& alias, const QStringList& files)
     for (const QString& file : files) {
         const std::optional<QString> value = aliasValueInFile(alias, file);
         if (value) {
-            report += u"\n  %1: %2=%3"_s.arg(file, alias, *value);
+            report += u"\n  %1: %2=%3"_s.arg(file, alias, sql::shownAddress(*value));
             break;
         }
         report += u'\n' + (QFile::exists(file) ? texts().DoesNotName.arg(file, alias) : texts().NotThere.arg(file));
@@ -135,7 +135,7 @@ void writeAlias(const QString& alias, const QString& location, const QString& fi
         try {
             sql::parseAddress(location);
         } catch (const RLError& malformed) {
-            throw RLError(texts().NotUsable.arg(location, malformed.message()));
+            throw RLError(texts().NotUsable.arg(sql::shownAddress(location), malformed.message()));
         }
     } else if (!QDir::isAbsolutePath(location) || !QFileInfo(location).isDir()) {
         throw RLError(texts().NotUsable.arg(location, texts().FolderMissing.arg(alias, location)));

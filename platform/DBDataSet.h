@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DataSet.h"
+#include "platform/db/StoredField.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -28,7 +29,7 @@ public:
     // Declares a persistent field (while closed); the table owns it. Once any
     // field is declared, only declared fields are visible, and opening fails
     // unless each exists in the table with this type (and, for text, size).
-    virtual TField* addField(const QString& fieldName, TFieldType type, int size = 0) = 0;
+    virtual TStoredField* addField(const QString& fieldName, TFieldType type, int size = 0) = 0;
     // The fields visible: the declared ones, else one per column once open.
     virtual int fieldCount() const = 0;
 

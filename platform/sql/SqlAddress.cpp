@@ -23,7 +23,7 @@ bool isPostgresUri(const QString& text)
 
 [[noreturn]] void malformed(const QString& text, const QString& why)
 {
-    throw RLError(u"%1: %2"_s.arg(text, why));
+    throw RLError(u"%1: %2"_s.arg(shownAddress(text), why));
 }
 
 QString localFile(const QString& path, const QString& baseFolder)
@@ -65,7 +65,7 @@ SqlAddress postgresAddress(const QString& text)
         malformed(text, u"a password is never written in the address; keep it in ~/.pgpass"_s);
     SqlAddress address;
     address.kind = SqlKind::PostgreSQL;
-    address.text = text;
+    address.text = shownAddress(text);
     address.driver = u"QPSQL"_s;
     address.hostName = url.host(QUrl::FullyDecoded);
     address.port = url.port(-1);
@@ -127,6 +127,32 @@ SqlAddress parseAddress(const QString& text, const QString& baseFolder)
         return address;
     }
     malformed(text, u"not a database address"_s);
+}
+
+QString shownAddress(const QString& text)
+{
+    if (!isPostgresUri(text))
+        return text;
+    QUrl url(text);
+    if (!url.isValid())
+        return text.section(u'@', -1);  // whatever stood before a '@' may be a password
+    bool hidden = false;
+    if (!url.password().isEmpty()) {
+        url.setPassword(u"***"_s);
+        hidden = true;
+    }
+    QUrlQuery query(url);
+    for (const auto& [key, value] : query.queryItems()) {
+        if (key.compare(u"password"_s, Qt::CaseInsensitive) == 0) {
+            query.removeAllQueryItems(key);
+            query.addQueryItem(key, u"***"_s);
+            hidden = true;
+        }
+    }
+    if (!hidden)
+        return text;
+    url.setQuery(query);
+    return url.toString();
 }
 
 QString absoluteAddress(const QString& text, const QString& baseFolder)

@@ -33,6 +33,10 @@ bool isDatabaseAddress(const QString& text);
 // A relative SQLite or local Firebird file is taken from baseFolder.
 SqlAddress parseAddress(const QString& text, const QString& baseFolder = {});
 
+// text as it may be shown: a password written into a postgresql:// address
+// against the rules is replaced by "***".
+QString shownAddress(const QString& text);
+
 // text with a relative local file made absolute against baseFolder (the
 // folder of the alias file); other addresses as they are.
 QString absoluteAddress(const QString& text, const QString& baseFolder);

@@ -327,6 +327,15 @@ void TSqlTable::chooseKeyOrder(const std::vector<SqlColumn>& columns)
     QStringList names = splitFieldNames(m_indexFieldNames);
     if (names.isEmpty())
         names = m_connection->primaryKeyOf(m_table);
+    if (names.isEmpty()) {
+        // A Paradox key is made of the table's leading fields, and a copy
+        // keeps their order: all the columns in order sort the same way.
+        for (const SqlColumn& column : columns) {
+            if (column.kind != ColumnClass::Binary && column.kind != ColumnClass::LongText
+                && column.kind != ColumnClass::Other)
+                names << column.name;
+        }
+    }
     for (const QString& name : names) {
         const int index = columnNamed(columns, name);
         if (index < 0)

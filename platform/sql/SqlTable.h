@@ -34,7 +34,8 @@ private:
 // A table of the shop kept in a SQL database, read-only, showing the same
 // records in the same order as the Paradox table it was copied from.
 //
-// Its key order (the index fields, else the table's primary key) sorts text
+// Its key order (the index fields, else the table's primary key, else all its
+// columns but memos and pictures in their order) sorts text
 // bytewise and case-sensitively with nulls first, as the Paradox index does.
 // With a master link it shows the rows whose leading index fields equal the
 // master's fields: one query per move of the master, with the master's values
