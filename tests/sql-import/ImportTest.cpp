@@ -171,6 +171,8 @@ TEST_P(Import, ReplaceTakesThePlaceOfAnExistingTable)
     ASSERT_TRUE(counted.has_value());
     EXPECT_EQ(counted->at(0).at(0).toInt(), clientes->recordCount());
     EXPECT_EQ(counted->at(0).at(1).toInt(), clientes->recordCount());
+    // The Paradox primary key came along: a second order 123 is refused.
+    EXPECT_NE(target.execute({u"INSERT INTO \"Acadpedd\" (\"CODIGO\") VALUES ('123')"_s}), QString());
 }
 
 // B fails while its rows are copied, after A was replaced and B begun.

@@ -176,8 +176,7 @@ void PostgresTarget::createTable(const SourceTable& table)
 
 void PostgresTarget::createIndex(const SourceTable& table)
 {
-    const QString statement = createIndexStatement(table);
-    if (!statement.isEmpty())
+    for (const QString& statement : keyStatements(table, DatabaseKind::PostgreSQL))
         execute(statement);
 }
 

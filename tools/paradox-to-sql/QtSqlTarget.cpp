@@ -136,8 +136,7 @@ void QtSqlTarget::createTable(const SourceTable& table)
 
 void QtSqlTarget::createIndex(const SourceTable& table)
 {
-    const QString statement = createIndexStatement(table);
-    if (!statement.isEmpty())
+    for (const QString& statement : keyStatements(table, m_address.kind))
         execute(statement);
 }
 

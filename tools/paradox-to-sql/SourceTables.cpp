@@ -78,24 +78,47 @@ QString columnNamed(const SourceTable& table, const QString& name)
     throw RLError(u"Table %1: no field %2 for its key order"_s.arg(table.name, name));
 }
 
-std::vector<QString> primaryKey(const SourceTable& table)
+// The leading fields of a keyed table.
+std::vector<QString> keyFields(const SourceTable& table)
 {
-    std::vector<QString> key;
     const auto& header = table.file->header();
-    for (int i = 0; header.keyed && i < header.keyFieldCount && i < static_cast<int>(table.columns.size()); ++i)
-        key.push_back(table.columns[i].name);
+    const int fields = header.keyed ? std::min<int>(header.keyFieldCount, int(table.columns.size())) : 0;
+    std::vector<QString> key;
+    for (int field = 0; field < fields; ++field)
+        key.push_back(table.columns[field].name);
     return key;
 }
 
-// The declared key order, else the file's primary key.
-std::vector<QString> keyOrder(const SourceTable& table, const app::TableDeclaration* declaration)
+bool someKeyIsBlank(const SourceTable& table, std::size_t fields)
 {
-    std::vector<QString> key;
+    for (int record = 0; record < table.file->recordCount(); ++record) {
+        const qsizetype offset = table.file->recordOffset(record);
+        for (std::size_t field = 0; field < fields; ++field) {
+            if (table.file->valueAt(offset, int(field)).isNull())
+                return true;
+        }
+    }
+    return false;
+}
+
+// The primary key, and the declared key order where it is another.
+void setKeys(SourceTable& table, const app::TableDeclaration* declaration)
+{
+    const std::vector<QString> key = keyFields(table);
+    std::vector<QString> declared;
     if (declaration) {
         for (const QString& name : declaration->indexFieldNames.split(u';', Qt::SkipEmptyParts))
-            key.push_back(columnNamed(table, name.trimmed()));
+            declared.push_back(columnNamed(table, name.trimmed()));
     }
-    return key.empty() ? primaryKey(table) : key;
+    if (declared.empty())
+        declared = key;
+    if (!key.empty() && !someKeyIsBlank(table, key.size()))
+        table.primaryKey = key;
+    // The primary key's own index serves an order it begins with.
+    const bool served = declared.size() <= table.primaryKey.size()
+                        && std::equal(declared.begin(), declared.end(), table.primaryKey.begin());
+    if (!served)
+        table.keyColumns = declared;
 }
 
 QString baseName(const QString& fileName)
@@ -130,7 +153,7 @@ std::vector<SourceTable> noteTables(const QString& folder)
         std::shared_ptr<const ParadoxTable> file = ParadoxTable::open(
             platform::paradox::findFileInFolder(folder, declaration.fileName));
         SourceTable table = describe(baseName(declaration.fileName), std::move(file), declaration.fields);
-        table.keyColumns = keyOrder(table, &declaration);
+        setKeys(table, &declaration);
         tables.push_back(std::move(table));
     }
     return tables;
@@ -154,7 +177,7 @@ std::vector<SourceTable> allTables(const QString& folder)
         SourceTable table = describe(baseName(declaration ? declaration->fileName : fileName),
                                      ParadoxTable::open(dir.filePath(fileName)),
                                      declaration ? declaration->fields : std::vector<app::FieldDeclaration>{});
-        table.keyColumns = keyOrder(table, declaration);
+        setKeys(table, declaration);
         tables.push_back(std::move(table));
     }
     if (tables.empty())

@@ -24,8 +24,12 @@ struct SourceTable {
     QString name;  // the SQL table: the file name without ".DB" ("Acadpedd")
     std::shared_ptr<const platform::paradox::ParadoxTable> file;
     std::vector<Column> columns;
-    // The columns of the key order the programs read the table in; an index
-    // is made over them. Empty when the table has none.
+    // The Paradox table's primary key, which becomes the SQL table's: its
+    // columns are NOT NULL. Empty for an unkeyed table, and for a keyed one
+    // with a blank key (Paradox allows one, SQL keys do not).
+    std::vector<QString> primaryKey;
+    // The declared key order the program reads the table in, when it is not
+    // the primary key: an index is made over it.
     std::vector<QString> keyColumns;
     qint64 rows = 0;
 };

@@ -15,13 +15,13 @@ QString quoted(const QString& identifier)
 
 namespace {
 
-QString textType(const Column& column, DatabaseKind kind)
+// Firebird wants a collation after NOT NULL; the others take either order.
+QString collation(DatabaseKind kind)
 {
-    const QString size = QString::number(column.size);
     switch (kind) {
-    case DatabaseKind::PostgreSQL: return u"varchar(%1) COLLATE \"C\""_s.arg(size);
-    case DatabaseKind::SQLite: return u"varchar(%1) COLLATE BINARY"_s.arg(size);
-    case DatabaseKind::Firebird: return u"varchar(%1) CHARACTER SET UTF8 COLLATE UCS_BASIC"_s.arg(size);
+    case DatabaseKind::PostgreSQL: return u" COLLATE \"C\""_s;
+    case DatabaseKind::SQLite: return u" COLLATE BINARY"_s;
+    case DatabaseKind::Firebird: return u" COLLATE UCS_BASIC"_s;
     }
     return {};
 }
@@ -31,7 +31,8 @@ QString typeName(const Column& column, DatabaseKind kind)
     const bool postgres = kind == DatabaseKind::PostgreSQL;
     const bool firebird = kind == DatabaseKind::Firebird;
     switch (column.type) {
-    case ColumnType::Text: return textType(column, kind);
+    case ColumnType::Text:
+        return u"varchar(%1)%2"_s.arg(column.size).arg(firebird ? u" CHARACTER SET UTF8"_s : QString());
     case ColumnType::Float: return u"double precision"_s;
     case ColumnType::SmallInt: return u"smallint"_s;
     case ColumnType::Integer: return u"integer"_s;
@@ -52,28 +53,46 @@ QString typeName(const Column& column, DatabaseKind kind)
 
 }  // namespace
 
-QString columnDefinition(const Column& column, DatabaseKind kind)
+QString columnDefinition(const Column& column, DatabaseKind kind, bool notNull)
 {
-    return quoted(column.name) + u' ' + typeName(column, kind);
+    return quoted(column.name) + u' ' + typeName(column, kind) + (notNull ? u" NOT NULL"_s : QString())
+           + (column.type == ColumnType::Text ? collation(kind) : QString());
 }
+
+namespace {
+
+QString quotedList(const std::vector<QString>& names)
+{
+    QStringList list;
+    for (const QString& name : names)
+        list << quoted(name);
+    return list.join(u", "_s);
+}
+
+}  // namespace
 
 QString createTableStatement(const SourceTable& table, DatabaseKind kind)
 {
     QStringList columns;
-    for (const Column& column : table.columns)
-        columns << columnDefinition(column, kind);
+    for (const Column& column : table.columns) {
+        const bool key = std::find(table.primaryKey.begin(), table.primaryKey.end(), column.name)
+                         != table.primaryKey.end();
+        columns << columnDefinition(column, kind, key);
+    }
+    if (kind == DatabaseKind::SQLite && !table.primaryKey.empty())
+        columns << u"PRIMARY KEY (%1)"_s.arg(quotedList(table.primaryKey));
     return u"CREATE TABLE %1 (%2)"_s.arg(quoted(table.name), columns.join(u", "_s));
 }
 
-QString createIndexStatement(const SourceTable& table)
+QStringList keyStatements(const SourceTable& table, DatabaseKind kind)
 {
-    if (table.keyColumns.empty())
-        return {};
-    QStringList columns;
-    for (const QString& column : table.keyColumns)
-        columns << quoted(column);
-    return u"CREATE INDEX %1 ON %2 (%3)"_s.arg(quoted(table.name + u"_key"_s), quoted(table.name),
-                                                columns.join(u", "_s));
+    QStringList statements;
+    if (kind != DatabaseKind::SQLite && !table.primaryKey.empty())
+        statements << u"ALTER TABLE %1 ADD PRIMARY KEY (%2)"_s.arg(quoted(table.name), quotedList(table.primaryKey));
+    if (!table.keyColumns.empty())
+        statements << u"CREATE INDEX %1 ON %2 (%3)"_s.arg(quoted(table.name + u"_key"_s), quoted(table.name),
+                                                          quotedList(table.keyColumns));
+    return statements;
 }
 
 QString columnList(const SourceTable& table)

@@ -33,6 +33,7 @@ public:
     virtual void rollback() noexcept = 0;
     virtual void dropTable(const QString& name) = 0;
     virtual void createTable(const SourceTable& table) = 0;
+    // The primary key and the index of the key order, after the rows.
     virtual void createIndex(const SourceTable& table) = 0;
     virtual std::unique_ptr<RowSink> fill(const SourceTable& table) = 0;
     virtual qint64 countRows(const QString& name) = 0;
