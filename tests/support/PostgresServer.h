@@ -59,7 +59,10 @@ struct PostgresServer {
 // A database of its own on the private server, dropped at the end.
 class PostgresDatabase {
 public:
-    PostgresDatabase()
+    // options: what follows the name in CREATE DATABASE, fixed by the test
+    // (say, TEMPLATE template0 LOCALE_PROVIDER icu ICU_LOCALE 'pt-BR' for a
+    // database that sorts text by language).
+    explicit PostgresDatabase(const QString& options = {})
     {
         if (!PostgresServer::running()) {
             m_error = QStringLiteral(
@@ -70,7 +73,8 @@ public:
         m_name = QStringLiteral("t_%1_%2").arg(QCoreApplication::applicationPid()).arg(nextNumber());
         // The name is made here of digits and letters, so it may stand in the
         // statement; CREATE DATABASE takes no parameters.
-        m_error = runIn(m_server.adminDatabase, QStringLiteral("CREATE DATABASE \"%1\"").arg(m_name));
+        m_error = runIn(m_server.adminDatabase,
+                        QStringLiteral("CREATE DATABASE \"%1\" %2").arg(m_name, options));
         m_created = m_error.isEmpty();
     }
     ~PostgresDatabase()

@@ -1,0 +1,172 @@
+#include "TableCopy.h"
+
+#include "ImportTexts.h"
+#include "ProgressBar.h"
+#include "common/RLError.h"
+
+#include <QStringList>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace rl::import {
+
+namespace {
+
+void checkStop(const CopyOptions& options)
+{
+    if (options.stop && options.stop->load(std::memory_order_relaxed))
+        throw CopyStopped();
+}
+
+// Reads every record of the table in record order, handing each row on.
+template <class Use>
+void readRows(const SourceTable& table, const CopyOptions& options, ProgressBar& progress, const QString& label,
+              Use&& use)
+{
+    const auto& file = *table.file;
+    QVariantList row;
+    row.reserve(static_cast<qsizetype>(table.columns.size()));
+    progress.start(label, table.rows);
+    for (int record = 0; record < table.rows; ++record) {
+        checkStop(options);
+        const qsizetype offset = file.recordOffset(record);
+        row.clear();
+        for (const Column& column : table.columns)
+            row.append(file.valueAt(offset, column.field));
+        use(row);
+        progress.step(record + 1);
+    }
+    progress.finish();
+}
+
+// The tables of the copy that the target holds already.
+QStringList existingTables(const std::vector<SourceTable>& tables, Target& target)
+{
+    QStringList existing;
+    for (const SourceTable& table : tables) {
+        if (target.hasTable(table.name))
+            existing << table.name;
+    }
+    return existing;
+}
+
+void fillTable(const SourceTable& table, Target& target, const CopyOptions& options, ProgressBar& progress)
+{
+    std::unique_ptr<RowSink> sink = target.fill(table);
+    readRows(table, options, progress, table.name, [&](const QVariantList& row) { sink->add(row); });
+    sink->finish();
+}
+
+void checkCount(const SourceTable& table, Target& target)
+{
+    const qint64 found = target.countRows(table.name);
+    if (found != table.rows)
+        throw RLError(importTexts().chosen().CountDiffers.arg(table.name).arg(found).arg(table.rows));
+}
+
+void copyInOneTransaction(const std::vector<SourceTable>& tables, Target& target, const CopyOptions& options,
+                          ProgressBar& progress)
+{
+    target.begin();
+    try {
+        for (const SourceTable& table : tables) {
+            if (options.replace && target.hasTable(table.name))
+                target.dropTable(table.name);
+            target.createTable(table);
+            fillTable(table, target, options, progress);
+            // After the rows: one sort instead of an index kept up row by row.
+            target.createIndex(table);
+            checkCount(table, target);
+        }
+        checkStop(options);
+        target.commit();
+    } catch (...) {
+        target.rollback();
+        throw;
+    }
+}
+
+// Inside a catch block: the error under way, its message followed by what
+// is lost.
+[[noreturn]] void rethrowLeavingChanges(const CopyOptions& options)
+{
+    const QString lost = importTexts().chosen().FirebirdRemoved.arg(options.targetName);
+    try {
+        throw;
+    } catch (const RLError& error) {
+        throw CopyLeftChanges(error.message() + u'\n' + lost);
+    } catch (const CopyStopped&) {
+        throw CopyLeftChanges(lost);
+    }
+}
+
+void copyInSteps(const std::vector<SourceTable>& tables, Target& target, const CopyOptions& options,
+                 ProgressBar& progress)
+{
+    // Every value read once before the target is touched: a damaged table
+    // stops here.
+    for (const SourceTable& table : tables)
+        readRows(table, options, progress, table.name + u' ' + importTexts().chosen().Checking,
+                 [](const QVariantList&) {});
+    const bool dropsExisting = !existingTables(tables, target).isEmpty();
+    target.begin();
+    try {
+        for (const SourceTable& table : tables) {
+            if (options.replace && target.hasTable(table.name))
+                target.dropTable(table.name);
+            target.createTable(table);
+        }
+        target.commit();
+    } catch (...) {
+        target.rollback();
+        throw;
+    }
+    try {
+        target.begin();
+        try {
+            for (const SourceTable& table : tables) {
+                fillTable(table, target, options, progress);
+                target.createIndex(table);
+                checkCount(table, target);
+            }
+            checkStop(options);
+            target.commit();
+        } catch (...) {
+            target.rollback();
+            throw;
+        }
+    } catch (...) {
+        // Put back what can be: the tables made here go again.
+        target.begin();
+        for (const SourceTable& table : tables) {
+            try {
+                target.dropTable(table.name);
+            } catch (const RLError&) {
+            }
+        }
+        try {
+            target.commit();
+        } catch (const RLError&) {
+            target.rollback();
+        }
+        if (dropsExisting)
+            rethrowLeavingChanges(options);
+        throw;
+    }
+}
+
+}  // namespace
+
+void copyTables(const std::vector<SourceTable>& tables, Target& target, const CopyOptions& options,
+                ProgressBar& progress)
+{
+    const QStringList existing = existingTables(tables, target);
+    if (!existing.isEmpty() && !options.replace)
+        throw RLError(importTexts().chosen().TablesExist.arg(existing.join(u", "_s), options.targetName));
+    if (target.fillsInCreatingTransaction())
+        copyInOneTransaction(tables, target, options, progress);
+    else
+        copyInSteps(tables, target, options, progress);
+}
+
+}  // namespace rl::import
