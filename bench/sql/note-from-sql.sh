@@ -26,7 +26,7 @@ fi
 export_note=$build/app/programs/impressao-pedido-export
 demo_db=$build/tools/demo-db/demo-db
 paradox_to_sql=$build/tools/paradox-to-sql/paradox-to-sql
-for program in "$export_note" "$demo_db" "$paradox_to_sql"; do
+for program in "$export_note" "$demo_db" "$paradox_to_sql"; do  # rl_sql_note_bench is optional
     [[ -x $program ]] || { echo "build $program first" >&2; exit 1; }
 done
 export QT_QPA_PLATFORM=offscreen
@@ -41,15 +41,28 @@ echo "writing the shop of 100,000 orders and copying it into SQLite and PostgreS
 names=(paradox sqlite postgresql)
 sources=("$work/paradox" "sqlite:$work/shop.db" "$RL_POSTGRES_URI")
 
-# run SOURCE ORDER OUTPUT [PIN...]: "seconds peak-kB" of one export.
+# run SOURCE ORDER OUTPUT [PIN...]: "seconds peak-kB" of one export (the
+# time from the clock, to the microsecond; the memory from /usr/bin/time).
 run() {
     local source=$1 order=$2 output=$3
     shift 3
-    "$@" /usr/bin/time -f "%e %M" -o "$output.time" "$export_note" --data "$source" "$order" "$output" >/dev/null
-    cat "$output.time"
+    local start end
+    start=$(date +%s%N)
+    "$@" /usr/bin/time -f "%M" -o "$output.time" "$export_note" --data "$source" "$order" "$output" >/dev/null
+    end=$(date +%s%N)
+    echo "$(( (end - start) / 1000 ))e-6 $(cat "$output.time")"
 }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# Inside one process first: the form over the tables and the note, without
+# the process start, the sources interleaved at random.
+if [[ -x $build/bench/sql/rl_sql_note_bench ]]; then
+    RL_BENCH_PARADOX="${sources[0]}" RL_BENCH_SQLITE="${sources[1]}" RL_BENCH_POSTGRES="${sources[2]}" \
+        taskset -c 0 "$build/bench/sql/rl_sql_note_bench" --benchmark_repetitions="$rounds" \
+        --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
+        --benchmark_min_time=0.5 2>/dev/null | grep -E "median|Benchmark|^-"
+fi
 
 # Warm the file cache and the server's buffers once.
 for i in 0 1 2; do run "${sources[$i]}" 123 "$work/warm.rpf" taskset -c 0 >/dev/null; done

@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 
 #include <atomic>
+#include <map>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -203,6 +204,57 @@ QString SqlConnection::orderTerm(const SqlColumn& column) const
             term += u" COLLATE BINARY"_s;
     }
     return term + u" ASC NULLS FIRST"_s;
+}
+
+std::optional<SqlTableShape> SqlConnection::describe(const QString& name) const
+{
+    if (m_address.kind == SqlKind::PostgreSQL)
+        return describePostgres(name);
+    const std::optional<QString> table = tableNamed(name);
+    if (!table)
+        return std::nullopt;
+    return SqlTableShape{*table, columnsOf(*table), primaryKeyOf(*table)};
+}
+
+// One statement on the system catalogue: the views of information_schema
+// cost several milliseconds each, more than the note's own queries.
+std::optional<SqlTableShape> SqlConnection::describePostgres(const QString& name) const
+{
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    query.prepare(u"SELECT c.relname, a.attname, format_type(a.atttypid, a.atttypmod), "
+                  "COALESCE(array_position(i.indkey::int2[], a.attnum), 0) "
+                  "FROM pg_catalog.pg_class c "
+                  "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
+                  "JOIN pg_catalog.pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
+                  "LEFT JOIN pg_catalog.pg_index i ON i.indrelid = c.oid AND i.indisprimary "
+                  "WHERE n.nspname = current_schema() AND c.relkind IN ('r', 'v', 'm', 'p', 'f') "
+                  "AND lower(c.relname) = lower(?) ORDER BY c.relname = ? DESC, c.relname, a.attnum"_s);
+    query.addBindValue(name);
+    query.addBindValue(name);
+    if (!query.exec())
+        failed(u"looking up the table %1"_s.arg(name), query.lastError().text());
+    std::optional<SqlTableShape> shape;
+    std::map<int, QString> key;
+    while (query.next()) {
+        const QString table = query.value(0).toString();
+        if (shape && shape->name != table)
+            break;  // another spelling of the name, after the best one
+        if (!shape)
+            shape = SqlTableShape{table, {}, {}};
+        SqlColumn column;
+        column.name = query.value(1).toString();
+        column.typeName = query.value(2).toString();
+        column.kind = classOfSqlName(column.typeName, column.length);
+        shape->columns.push_back(column);
+        if (const int position = query.value(3).toInt(); position > 0)
+            key[position] = column.name;
+    }
+    if (shape) {
+        for (const auto& [position, column] : key)
+            shape->primaryKey << column;
+    }
+    return shape;
 }
 
 std::optional<QString> SqlConnection::tableNamed(const QString& name) const

@@ -39,6 +39,13 @@ struct SqlColumn {
     QString typeName;
 };
 
+// What the database says of one table.
+struct SqlTableShape {
+    QString name;  // as the database spells it
+    std::vector<SqlColumn> columns;
+    QStringList primaryKey;  // its columns, in key order
+};
+
 // One read-only connection to the shop's database, shared by its tables.
 // Every statement it makes is a SELECT whose names come from the table
 // declarations, quoted, and whose values are bound.
@@ -53,12 +60,9 @@ public:
     const SqlAddress& address() const { return m_address; }
     QSqlDatabase database() const;
 
-    // The table's name as the database spells it (names compare without
-    // case, as Paradox file names do); none when it has no such table.
-    std::optional<QString> tableNamed(const QString& name) const;
-    std::vector<SqlColumn> columnsOf(const QString& table) const;
-    // The columns of the table's primary key, in key order.
-    QStringList primaryKeyOf(const QString& table) const;
+    // The table named so (names compare without case, as Paradox file names
+    // do; an exact spelling wins); none when there is no such table.
+    std::optional<SqlTableShape> describe(const QString& name) const;
 
     QString quoted(const QString& identifier) const;
     // Sorts a column of this class bytewise, nulls first.
@@ -69,6 +73,10 @@ public:
 
 private:
     void open();
+    std::optional<QString> tableNamed(const QString& name) const;
+    std::vector<SqlColumn> columnsOf(const QString& table) const;
+    QStringList primaryKeyOf(const QString& table) const;
+    std::optional<SqlTableShape> describePostgres(const QString& name) const;
     void useFirebirdCredentials(QSqlDatabase& db) const;
 
     SqlAddress m_address;

@@ -245,14 +245,13 @@ void TSqlTable::open()
 {
     if (active())
         return;
-    const std::optional<QString> table = m_connection->tableNamed(m_tableName);
-    if (!table)
+    const std::optional<sql::SqlTableShape> shape = m_connection->describe(m_tableName);
+    if (!shape)
         throw SqlError(SqlFault::NoTable, m_connection->address().text, m_tableName);
-    m_table = *table;
+    m_table = shape->name;
     try {
-        const std::vector<SqlColumn> columns = m_connection->columnsOf(m_table);
-        bindFields(columns);
-        chooseKeyOrder(columns);
+        bindFields(shape->columns);
+        chooseKeyOrder(*shape);
         linkToMaster();
         prepareQueries();
     } catch (...) {
@@ -279,6 +278,7 @@ void TSqlTable::close()
     m_columns.clear();
     m_keyColumns.clear();
     m_rows.clear();
+    m_ranges.clear();
     m_shown = Shown::Nothing;
     m_stale = false;
     m_row = 0;
@@ -322,11 +322,12 @@ void TSqlTable::bindFields(const std::vector<SqlColumn>& columns)
     }
 }
 
-void TSqlTable::chooseKeyOrder(const std::vector<SqlColumn>& columns)
+void TSqlTable::chooseKeyOrder(const sql::SqlTableShape& shape)
 {
+    const std::vector<SqlColumn>& columns = shape.columns;
     QStringList names = splitFieldNames(m_indexFieldNames);
     if (names.isEmpty())
-        names = m_connection->primaryKeyOf(m_table);
+        names = shape.primaryKey;
     if (names.isEmpty()) {
         // A Paradox key is made of the table's leading fields, and a copy
         // keeps their order: all the columns in order sort the same way.
@@ -464,7 +465,17 @@ std::vector<std::vector<QVariant>> TSqlTable::masterRange() const
         values.push_back(*key);
         keys.push_back(column);
     }
-    return rowsOf(*m_rangeQuery, keys, values);
+    QString cacheKey;
+    for (const QVariant& value : values)
+        cacheKey += QString::number(value.typeId()) + u':' + value.toString() + u'\x1f';
+    if (const auto known = m_ranges.find(cacheKey); known != m_ranges.end())
+        return known->second;
+    auto rows = rowsOf(*m_rangeQuery, keys, values);
+    constexpr std::size_t keptRanges = 256;
+    if (m_ranges.size() >= keptRanges)
+        m_ranges.clear();
+    m_ranges.emplace(cacheKey, rows);
+    return rows;
 }
 
 void TSqlTable::load() const

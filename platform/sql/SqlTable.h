@@ -39,7 +39,8 @@ private:
 // bytewise and case-sensitively with nulls first, as the Paradox index does.
 // With a master link it shows the rows whose leading index fields equal the
 // master's fields: one query per move of the master, with the master's values
-// bound, made when the table is next read. Without one, a locate reads only
+// bound, made when the table is next read (the ranges of the last few hundred
+// master values are kept, not asked for again). Without one, a locate reads only
 // the rows holding the key, and the table then shows those; the whole table
 // is read only when it is walked without a locate (a small table such as the
 // shop's own record).
@@ -72,7 +73,7 @@ private:
     QString describe() const;
     [[noreturn]] void fail(const QString& fault) const;
     void bindFields(const std::vector<sql::SqlColumn>& columns);
-    void chooseKeyOrder(const std::vector<sql::SqlColumn>& columns);
+    void chooseKeyOrder(const sql::SqlTableShape& shape);
     void linkToMaster();
     void followMaster();
     void prepareQueries();
@@ -98,6 +99,10 @@ private:
     std::unique_ptr<QSqlQuery> m_rangeQuery;
     std::map<int, std::unique_ptr<QSqlQuery>> m_locateQueries;
     QMetaObject::Connection m_masterConnection;
+
+    // The ranges of the master values seen last: a note's items name the
+    // same few products again and again. Dropped when the table closes.
+    mutable std::map<QString, std::vector<std::vector<QVariant>>> m_ranges;
 
     mutable Shown m_shown = Shown::Nothing;
     mutable bool m_stale = false;

@@ -107,6 +107,8 @@ TEST_P(SqlTables, DetailRowsFollowTheMasterInKeyOrder)
     ASSERT_TRUE(shop.orders.locate(u"CODIGO"_s, quotedKey));
     EXPECT_EQ(shop.items.recordCount(), 0);
     EXPECT_TRUE(shop.items.eof());
+    ASSERT_TRUE(shop.orders.locate(u"CODIGO"_s, u"A1"_s));
+    EXPECT_EQ(shop.itemCodes(), (QStringList{u"1:"_s, u"1:Z"_s, u"2:B"_s, u"2:a"_s, u"2:b"_s})) << "back again";
 }
 
 TEST_P(SqlTables, ValuesReadWithTheDeclaredTypes)
