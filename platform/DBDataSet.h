@@ -56,6 +56,32 @@ public:
     }
 
 protected:
+    // "Pedidos (Acadpedd.DB)", or the table name for a table with no name.
+    QString describe() const;
+    // Raises RLError("Table NAME: fault").
+    [[noreturn]] void fail(const QString& fault) const;
+    // The data set of the master source when the table follows one, checked
+    // against keyFields, the number of fields of the key order; nullptr when
+    // it follows none. Raises RLError for a link that cannot work.
+    TDataSet* masterToFollow(std::size_t keyFields) const;
+
+    // The field of fields with this name: names are unique regardless of
+    // case, but controls ask by the name as declared on every row, so an
+    // exact match is looked for first (much cheaper than one without case).
+    template <class Fields>
+    static auto fieldNamed(const Fields& fields, const QString& name) -> decltype(fields.front().get())
+    {
+        for (const auto& field : fields) {
+            if (field->fieldName() == name)
+                return field.get();
+        }
+        for (const auto& field : fields) {
+            if (field->fieldName().compare(name, Qt::CaseInsensitive) == 0)
+                return field.get();
+        }
+        return nullptr;
+    }
+
     QString m_tableName;
     QPointer<TDataSource> m_masterSource;
     QString m_masterFields;

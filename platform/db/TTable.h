@@ -70,8 +70,6 @@ public:
     const paradox::ParadoxTable* file() const { return m_file.get(); }
 
 private:
-    QString describe() const;
-    [[noreturn]] void fail(const QString& fault) const;
     void bindFields();
     std::vector<int> columnsNamed(const QString& names) const;
     void linkToMaster();

@@ -222,16 +222,6 @@ TSqlTable::~TSqlTable()
     m_locateQueries.clear();
 }
 
-QString TSqlTable::describe() const
-{
-    return objectName().isEmpty() ? m_tableName : u"%1 (%2)"_s.arg(objectName(), m_tableName);
-}
-
-void TSqlTable::fail(const QString& fault) const
-{
-    throw RLError(u"Table %1: %2"_s.arg(describe(), fault));
-}
-
 TSqlField* TSqlTable::addField(const QString& fieldName, TFieldType type, int size)
 {
     if (active())
@@ -353,20 +343,8 @@ void TSqlTable::chooseKeyOrder(const sql::SqlTableShape& shape)
 
 void TSqlTable::linkToMaster()
 {
-    const QStringList names = splitFieldNames(m_masterFields);
-    if (!m_masterSource || names.isEmpty())
-        return;
-    if (m_keyColumns.size() < std::size_t(names.size()))
-        fail(u"the master fields %1 need as many index fields, but the index fields are \"%2\""_s.arg(
-            m_masterFields, m_indexFieldNames));
-    TDataSet* master = m_masterSource->dataSet();
-    if (!master)
-        fail(u"its master source names no table"_s);
-    for (const QString& name : names) {
-        if (!master->findField(name) && master->active())
-            fail(u"the master field %1 does not exist in the master table"_s.arg(name));
-    }
-    m_masterConnection = connect(master, &TDataSet::moved, this, &TSqlTable::followMaster);
+    if (TDataSet* master = masterToFollow(m_keyColumns.size()))
+        m_masterConnection = connect(master, &TDataSet::moved, this, &TSqlTable::followMaster);
 }
 
 void TSqlTable::prepareQueries()
@@ -550,15 +528,7 @@ QVariant TSqlTable::valueAt(int column) const
 
 TSqlField* TSqlTable::visibleField(const QString& name) const
 {
-    for (const auto& field : m_fields) {
-        if (field->fieldName() == name)
-            return field.get();
-    }
-    for (const auto& field : m_fields) {
-        if (field->fieldName().compare(name, Qt::CaseInsensitive) == 0)
-            return field.get();
-    }
-    return nullptr;
+    return fieldNamed(m_fields, name);
 }
 
 TField* TSqlTable::findField(const QString& name) const

@@ -70,8 +70,6 @@ public:
 private:
     enum class Shown { Nothing, Located, Whole, MasterRange };
 
-    QString describe() const;
-    [[noreturn]] void fail(const QString& fault) const;
     void bindFields(const std::vector<sql::SqlColumn>& columns);
     void chooseKeyOrder(const sql::SqlTableShape& shape);
     void linkToMaster();
