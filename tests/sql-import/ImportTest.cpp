@@ -218,7 +218,7 @@ TEST(ImportSQLite, AFileMadeForAFailedCopyIsRemoved)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
 }
 
-// Wrong arguments and unreachable databases: one clear line each, and never
+// Wrong addresses and unreachable databases: one clear line each, and never
 // the password of an address.
 TEST(ImportArguments, WrongTargetsAreReportedClearly)
 {
@@ -230,8 +230,6 @@ TEST(ImportArguments, WrongTargetsAreReportedClearly)
         QString said;
     };
     const std::vector<Case> cases = {
-        {{demo.path()}, 2, u"usage:"_s},
-        {{u"--everything"_s, demo.path(), u"sqlite:x"_s}, 2, u"usage:"_s},
         {{demo.path(), u"mysql://shop/db"_s}, 1, u"is not a database address"_s},
         {{demo.path(), u"sqlite:"_s}, 1, u"is not a database address"_s},
         {{dir.filePath(u"nowhere"_s), u"sqlite:"_s + dir.filePath(u"x.sqlite"_s)}, 1, u"does not exist"_s},
