@@ -103,8 +103,8 @@ TEST_P(Import, EveryFieldKindReadsBackAsTheParadoxTableHoldsIt)
     for (int r = 0; r < table->recordCount(); ++r) {
         for (int f = 0; f < static_cast<int>(table->fields().size()); ++f) {
             const auto& field = table->fields()[f];
-            EXPECT_EQ(comparable(field.kind, rows->at(r).at(f), field.decimals),
-                      comparable(field.kind, table->value(r, f), field.decimals))
+            EXPECT_EQ(comparable(field.kind, rows->at(r).at(f), field.decimals).toStdString(),
+                      comparable(field.kind, table->value(r, f), field.decimals).toStdString())
                 << "record " << r << ", field " << qPrintable(field.name);
         }
     }
