@@ -10,7 +10,9 @@
 # database without the table and ends with the rows committed; the CSV side
 # gets its table made beforehand, outside its time, and makes no key or
 # index, while paradox-to-sql's time includes its primary key, its key-order
-# index and its count. Prints one line per run and the median of each side.
+# index and its count. Prints one line per run, with its wall time and the
+# processor time of its processes and of the PostgreSQL server (which other
+# work on a shared machine does not inflate), and the median of each side.
 #
 # HISTORY=/folder reuses a folder that demo-db --history 100000 wrote.
 set -euo pipefail
@@ -49,33 +51,54 @@ columns='"PEDIDO" varchar(6), "COD_PRODUTO" varchar(20), "SEQ" double precision,
  "BASE_SUBST" double precision, "VL_SUBST" double precision'
 
 now() { date +%s.%N; }
-# seconds COMMAND...: runs COMMAND pinned to processor 0, prints its wall time.
-seconds() {
-    local start end
+ticks=$(getconf CLK_TCK)
+# Processor time, in seconds, of the private PostgreSQL server: its main
+# process with the backends it has reaped, and the processes it runs now.
+server_cpu() {
+    [[ -n "${RL_POSTGRES_HOST:-}" ]] || { echo 0; return; }
+    local main
+    main=$(head -1 "$RL_POSTGRES_HOST/data/postmaster.pid")
+    # Fields after the command's closing parenthesis: utime is the 12th,
+    # stime, cutime, cstime follow; ppid is the 2nd.
+    for stat in /proc/[0-9]*/stat; do
+        sed 's/^.*) //' "$stat" 2>/dev/null || true
+    done | awk -v main="$main" -v self="$(sed 's/^.*) //' /proc/"$main"/stat)" -v ticks="$ticks" '
+        BEGIN { split(self, f, " "); total = f[12] + f[13] + f[14] + f[15] }
+        $2 == main { total += $12 + $13 }
+        END { printf "%.2f\n", total / ticks }'
+}
+# measure COMMAND...: runs COMMAND pinned to processor 0; prints its wall time,
+# the processor time it and its children used, and the server's.
+measure() {
+    local start end server_before server_after cpu
+    server_before=$(server_cpu)
     start=$(now)
-    taskset -c 0 "$@" >/dev/null
+    cpu=$( (taskset -c 0 "$@" >/dev/null; times) | tail -1)
     end=$(now)
-    awk -v start="$start" -v end="$end" 'BEGIN { printf "%.3f\n", end - start }'
+    server_after=$(server_cpu)
+    awk -v start="$start" -v end="$end" -v cpu="$cpu" -v before="$server_before" -v after="$server_after" '
+        function seconds(t,  m) { split(t, m, /[ms]/); return m[1] * 60 + m[2] }
+        BEGIN { split(cpu, c, " "); printf "%.2f %.2f %.2f\n", end - start, seconds(c[1]) + seconds(c[2]), after - before }'
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 sqlite_import() {
     rm -f "$scratch/a.sqlite"
-    seconds "$import" --all "$scratch/items" "sqlite:$scratch/a.sqlite"
+    measure "$import" --all "$scratch/items" "sqlite:$scratch/a.sqlite"
 }
 sqlite_csv() {
     rm -f "$scratch/b.sqlite"
     sqlite3 "$scratch/b.sqlite" "CREATE TABLE \"Pedditem\" ($columns)"
-    seconds bash -c '"$1" "$2" | sqlite3 "$3" ".import --csv --skip 1 /dev/stdin Pedditem"' _ \
+    measure bash -c '"$1" "$2" | sqlite3 "$3" ".import --csv --skip 1 /dev/stdin Pedditem"' _ \
         "$dump" "$table" "$scratch/b.sqlite"
 }
 postgres_import() {
     psql -X -q "$RL_POSTGRES_URI" -c 'DROP TABLE IF EXISTS "Pedditem"'
-    seconds "$import" --all "$scratch/items" "$RL_POSTGRES_URI"
+    measure "$import" --all "$scratch/items" "$RL_POSTGRES_URI"
 }
 postgres_csv() {
     psql -X -q "$RL_POSTGRES_URI" -c 'DROP TABLE IF EXISTS "Pedditem"' -c "CREATE TABLE \"Pedditem\" ($columns)"
-    seconds bash -c '"$1" "$2" | psql -X -q "$3" -c "\\copy \"Pedditem\" FROM pstdin WITH (FORMAT csv, HEADER true)"' _ \
+    measure bash -c '"$1" "$2" | psql -X -q "$3" -c "\\copy \"Pedditem\" FROM pstdin WITH (FORMAT csv, HEADER true)"' _ \
         "$dump" "$table" "$RL_POSTGRES_URI"
 }
 
@@ -84,6 +107,8 @@ pair() {
     local name=$1 first=$2 second=$3 a b
     : >"$scratch/$name.a"
     : >"$scratch/$name.b"
+    printf '%-10s %-8s %28s   %28s\n' "$name" "" "paradox-to-sql" "CSV import"
+    printf '%-10s %-8s %8s %9s %9s   %8s %9s %9s\n' "" "" wall program server wall programs server
     for ((round = 1; round <= rounds; round++)); do
         if ((round % 2)); then
             a=$($first); b=$($second)
@@ -92,14 +117,19 @@ pair() {
         fi
         echo "$a" >>"$scratch/$name.a"
         echo "$b" >>"$scratch/$name.b"
-        printf '%-10s round %d: paradox-to-sql %6.2f s   CSV import %6.2f s\n' "$name" "$round" "$a" "$b"
+        printf '%-10s round %-2d %7.2fs %8.2fs %8.2fs   %7.2fs %8.2fs %8.2fs\n' "" "$round" $a $b
     done
-    printf '%-10s median:  paradox-to-sql %6.2f s   CSV import %6.2f s\n' "$name" \
-        "$(median <"$scratch/$name.a")" "$(median <"$scratch/$name.b")"
+    local medians=()
+    for side in a b; do
+        for column in 1 2 3; do
+            medians+=("$(cut -d' ' -f$column "$scratch/$name.$side" | median)")
+        done
+    done
+    printf '%-10s median   %7.2fs %8.2fs %8.2fs   %7.2fs %8.2fs %8.2fs\n' "" "${medians[@]}"
 }
 
 pair SQLite sqlite_import sqlite_csv
 # The PostgreSQL pairs run inside a private server of their own, pinned too.
-export -f pair seconds now median postgres_import postgres_csv
-export scratch rounds import dump table columns
+export -f pair measure server_cpu now median postgres_import postgres_csv
+export scratch rounds import dump table columns ticks
 taskset -c 0 "$source_dir/tests/support/with-postgres.sh" bash -c 'pair PostgreSQL postgres_import postgres_csv'

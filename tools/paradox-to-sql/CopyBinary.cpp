@@ -21,21 +21,21 @@ const qint64 postgresEpochDay = QDate(2000, 1, 1).toJulianDay();
 constexpr qint64 microsecondsPerDay = 86400LL * 1000000;
 
 template <class Integer>
-void appendBigEndian(QByteArray& out, Integer value)
+void appendBigEndian(std::string& out, Integer value)
 {
     const Integer big = qToBigEndian(value);
     out.append(reinterpret_cast<const char*>(&big), sizeof big);
 }
 
-void appendLength(QByteArray& out, qsizetype length)
+void appendLength(std::string& out, qsizetype length)
 {
     appendBigEndian<qint32>(out, static_cast<qint32>(length));
 }
 
-void appendBytes(QByteArray& out, const QByteArray& bytes)
+void appendBytes(std::string& out, const QByteArray& bytes)
 {
     appendLength(out, bytes.size());
-    out.append(bytes);
+    out.append(bytes.constData(), std::size_t(bytes.size()));
 }
 
 qint64 microseconds(const QTime& time)
@@ -45,7 +45,7 @@ qint64 microseconds(const QTime& time)
 
 // numeric's binary form: base-10000 digits with a weight, a sign and the
 // number of decimals shown.
-void appendNumeric(QByteArray& out, const QString& text)
+void appendNumeric(std::string& out, const QString& text)
 {
     QString digits = text.trimmed();
     const bool negative = digits.startsWith(u'-');
@@ -88,24 +88,24 @@ void appendNumeric(QByteArray& out, const QString& text)
 
 }  // namespace
 
-void appendCopyHeader(QByteArray& out)
+void appendCopyHeader(std::string& out)
 {
     out.append("PGCOPY\n\377\r\n\0", 11);
     appendBigEndian<qint32>(out, 0);  // flags
     appendBigEndian<qint32>(out, 0);  // header extension length
 }
 
-void appendCopyTrailer(QByteArray& out)
+void appendCopyTrailer(std::string& out)
 {
     appendBigEndian<qint16>(out, -1);
 }
 
-void appendRowStart(QByteArray& out, int fields)
+void appendRowStart(std::string& out, int fields)
 {
     appendBigEndian<qint16>(out, qint16(fields));
 }
 
-void appendBinaryField(QByteArray& out, const QVariant& value, ColumnType type)
+void appendBinaryField(std::string& out, const QVariant& value, ColumnType type)
 {
     if (value.isNull()) {
         appendLength(out, -1);
@@ -133,7 +133,7 @@ void appendBinaryField(QByteArray& out, const QVariant& value, ColumnType type)
         return;
     case ColumnType::Boolean:
         appendLength(out, 1);
-        out.append(value.toBool() ? '\1' : '\0');
+        out.push_back(value.toBool() ? '\1' : '\0');
         return;
     case ColumnType::Date:
         appendLength(out, 4);

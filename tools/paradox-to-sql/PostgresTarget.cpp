@@ -8,6 +8,7 @@
 #include <libpq-fe.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -95,13 +96,13 @@ public:
     }
 
 private:
-    static constexpr qsizetype bufferSize = 1 << 20;
+    static constexpr std::size_t bufferSize = 1 << 20;
 
     void send()
     {
-        if (m_buffer.isEmpty())
+        if (m_buffer.empty())
             return;
-        if (PQputCopyData(m_connection, m_buffer.constData(), static_cast<int>(m_buffer.size())) != 1)
+        if (PQputCopyData(m_connection, m_buffer.data(), static_cast<int>(m_buffer.size())) != 1)
             fail();
         m_buffer.clear();
     }
@@ -110,7 +111,7 @@ private:
     PGconn* m_connection;
     QString m_table;
     std::vector<ColumnType> m_types;
-    QByteArray m_buffer;
+    std::string m_buffer;
     bool m_open = true;
 };
 
@@ -130,6 +131,8 @@ PostgresTarget::PostgresTarget(const TargetAddress& address) : m_address(address
     // Texts go as UTF-8, dates as ISO, whatever the server or role prefers.
     execute(u"SET client_encoding = 'UTF8'"_s);
     execute(u"SET DateStyle = 'ISO, YMD'"_s);
+    // The keys are built once the rows are in: room to sort them in memory.
+    execute(u"SET maintenance_work_mem = '256MB'"_s);
 }
 
 PostgresTarget::~PostgresTarget()
