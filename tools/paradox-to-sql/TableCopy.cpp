@@ -86,17 +86,44 @@ void copyInOneTransaction(const std::vector<SourceTable>& tables, Target& target
     }
 }
 
-// Inside a catch block: the error under way, its message followed by what
-// is lost.
-[[noreturn]] void rethrowLeavingChanges(const CopyOptions& options)
+// Drops the tables of the copy that the target holds; whether it could.
+bool dropMadeTables(const std::vector<SourceTable>& tables, Target& target) noexcept
 {
-    const QString lost = importTexts().chosen().FirebirdRemoved.arg(options.targetName);
+    try {
+        target.begin();
+        for (const SourceTable& table : tables) {
+            if (target.hasTable(table.name))
+                target.dropTable(table.name);
+        }
+        target.commit();
+        return true;
+    } catch (const RLError&) {
+        target.rollback();
+        return false;
+    }
+}
+
+// Inside a catch block: the error under way, its message followed by what
+// the target was left with.
+[[noreturn]] void rethrowLeavingChanges(const std::vector<SourceTable>& tables, const CopyOptions& options,
+                                        bool tablesDropped)
+{
+    const ImportTexts& texts = importTexts().chosen();
+    QString left;
+    if (!tablesDropped) {
+        QStringList names;
+        for (const SourceTable& table : tables)
+            names << table.name;
+        left = texts.TablesLeft.arg(options.targetName, names.join(u", "_s));
+    } else {
+        left = texts.FirebirdRemoved.arg(options.targetName);
+    }
     try {
         throw;
     } catch (const RLError& error) {
-        throw CopyLeftChanges(error.message() + u'\n' + lost);
+        throw CopyLeftChanges(error.message() + u'\n' + left, false);
     } catch (const CopyStopped&) {
-        throw CopyLeftChanges(lost);
+        throw CopyLeftChanges(left, true);
     }
 }
 
@@ -137,20 +164,9 @@ void copyInSteps(const std::vector<SourceTable>& tables, Target& target, const C
         }
     } catch (...) {
         // Put back what can be: the tables made here go again.
-        target.begin();
-        for (const SourceTable& table : tables) {
-            try {
-                target.dropTable(table.name);
-            } catch (const RLError&) {
-            }
-        }
-        try {
-            target.commit();
-        } catch (const RLError&) {
-            target.rollback();
-        }
-        if (dropsExisting)
-            rethrowLeavingChanges(options);
+        const bool dropped = dropMadeTables(tables, target);
+        if (dropsExisting || !dropped)
+            rethrowLeavingChanges(tables, options, dropped);
         throw;
     }
 }
