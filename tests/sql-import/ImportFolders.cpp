@@ -1,11 +1,11 @@
 #include "ImportFolders.h"
 
+#include "SampleBytes.h"
+
 #include "tools/paradox-writer/ParadoxWriter.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QFile>
-#include <QImage>
 
 using namespace Qt::Literals::StringLiterals;
 using rl::paradox_writer::FieldKind;
@@ -15,25 +15,6 @@ using rl::paradox_writer::WriterOptions;
 namespace rl::test {
 
 namespace {
-
-QByteArray bmpPicture(int width)
-{
-    QImage image(width, 3, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
-}
-
-QByteArray binaryOf(int size)
-{
-    QByteArray bytes(size, '\0');
-    for (int i = 0; i < size; ++i)
-        bytes[i] = static_cast<char>((i * 7) % 256);  // NULs and backslashes included
-    return bytes;
-}
 
 QString memoOf(int size)
 {
@@ -63,7 +44,7 @@ TypedFolder::TypedFolder()
     for (int i = 0; i < 4; ++i) {
         types.addRecord({i, u"O'Brien; \"x\"\t\\N ação"_s.left(20 + i), dates[i], -40 + i, 1234.5 * i,
                          i == 0 ? -0.1 : 1.0 / 3.0 * i, i % 2 == 0, memoOf(blobSizes[i]), memoOf(blobSizes[i] + 3),
-                         bmpPicture(1 + i * 40), binaryOf(blobSizes[i]), QTime(23, 59, 59, 999 - i),
+                         bmpPicture(1 + i * 40, 3), binaryOf(blobSizes[i]), QTime(23, 59, 59, 999 - i),
                          QDateTime(QDate(1890 + i, 2, 1), QTime(1, 0, 1, 250), Qt::UTC), 100 + i,
                          u"-12.3%1"_s.arg(i), QByteArray("\x01\\\t\xff", 4), u"x;'--"_s});
     }

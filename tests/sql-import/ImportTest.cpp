@@ -10,10 +10,14 @@
 #include "platform/db/ParadoxTable.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 using namespace Qt::Literals::StringLiterals;
 using rl::platform::paradox::FieldKind;
@@ -103,8 +107,8 @@ TEST_P(Import, EveryFieldKindReadsBackAsTheParadoxTableHoldsIt)
     for (int r = 0; r < table->recordCount(); ++r) {
         for (int f = 0; f < static_cast<int>(table->fields().size()); ++f) {
             const auto& field = table->fields()[f];
-            EXPECT_EQ(comparable(field.kind, rows->at(r).at(f), field.decimals),
-                      comparable(field.kind, table->value(r, f), field.decimals))
+            EXPECT_EQ(comparable(field.kind, rows->at(r).at(f), field.decimals).toStdString(),
+                      comparable(field.kind, table->value(r, f), field.decimals).toStdString())
                 << "record " << r << ", field " << qPrintable(field.name);
         }
     }
@@ -191,6 +195,52 @@ TEST_P(Import, ADamagedTableLeavesTheTargetAsItWas)
     EXPECT_EQ(target.rows(u"SELECT y FROM \"A\""_s), std::vector<QVariantList>{{7}});
 }
 
+// Ctrl-C in the middle of the rows: the copy stops and the target is as it was.
+// The signal goes once the copy is seen writing (SQLite's journal, the
+// server's COPY), with 200,000 item rows still to come.
+// (Firebird reads every table through before it writes and lets one process
+// at a time open the file: there is no moment to see from outside.)
+class ImportInOneTransaction : public testing::TestWithParam<TargetKind> {};
+
+INSTANTIATE_TEST_SUITE_P(EachDatabase, ImportInOneTransaction,
+                         testing::Values(TargetKind::SQLite, TargetKind::PostgreSQL),
+                         [](const auto& info) { return std::string(rl::test::kindName(info.param)); });
+
+TEST_P(ImportInOneTransaction, AStoppedCopyLeavesTheTargetAsItWas)
+{
+    rl::demo::DemoVariant variant = rl::test::DemoFolder::smallDemo();
+    variant.historyOrders = 20000;
+    rl::test::DemoFolder demo(variant);
+    ImportTarget target(GetParam());
+    ASSERT_EQ(target.error(), QString());
+    ASSERT_EQ(target.execute(someoneElsesClientes()), QString());
+
+    QProcess copy;
+    copy.setProcessChannelMode(QProcess::MergedChannels);
+    copy.start(QStringLiteral(PARADOX_TO_SQL_PATH), {u"--replace"_s, demo.path(), target.address()});
+    ASSERT_TRUE(copy.waitForStarted());
+    const QString journal = target.address().mid(7) + u"-journal"_s;
+    const auto writing = [&] {
+        if (GetParam() == TargetKind::SQLite)
+            return QFile::exists(journal);
+        const auto copying =
+            target.rows(u"SELECT COUNT(*) FROM pg_stat_activity WHERE query LIKE 'COPY \"Pedditem\"%'"_s);
+        return copying && !copying->empty() && copying->at(0).at(0).toInt() > 0;
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (!writing() && copy.state() == QProcess::Running && waited.elapsed() < 60000)
+        QThread::msleep(2);
+    ASSERT_EQ(copy.state(), QProcess::Running) << qPrintable(QString::fromUtf8(copy.readAll()));
+    ::kill(pid_t(copy.processId()), SIGINT);
+    ASSERT_TRUE(copy.waitForFinished(60000));
+    const QString said = QString::fromUtf8(copy.readAll());
+    EXPECT_EQ(copy.exitCode(), 130) << qPrintable(said);
+    EXPECT_TRUE(said.contains(u"Stopped: nothing was changed"_s)) << qPrintable(said);
+    EXPECT_EQ(target.tables(), QStringList{u"Acadclie"_s});
+    EXPECT_EQ(target.rows(u"SELECT x FROM \"Acadclie\""_s), std::vector<QVariantList>{{7}});
+}
+
 // On a terminal the copy shows its progress, the speed included.
 TEST(ImportProgress, ATerminalSeesABarWithRowsPerSecond)
 {
@@ -218,7 +268,7 @@ TEST(ImportSQLite, AFileMadeForAFailedCopyIsRemoved)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
 }
 
-// Wrong arguments and unreachable databases: one clear line each, and never
+// Wrong addresses and unreachable databases: one clear line each, and never
 // the password of an address.
 TEST(ImportArguments, WrongTargetsAreReportedClearly)
 {
@@ -230,8 +280,6 @@ TEST(ImportArguments, WrongTargetsAreReportedClearly)
         QString said;
     };
     const std::vector<Case> cases = {
-        {{demo.path()}, 2, u"usage:"_s},
-        {{u"--everything"_s, demo.path(), u"sqlite:x"_s}, 2, u"usage:"_s},
         {{demo.path(), u"mysql://shop/db"_s}, 1, u"is not a database address"_s},
         {{demo.path(), u"sqlite:"_s}, 1, u"is not a database address"_s},
         {{dir.filePath(u"nowhere"_s), u"sqlite:"_s + dir.filePath(u"x.sqlite"_s)}, 1, u"does not exist"_s},

@@ -30,6 +30,8 @@ const RLLanguageTable<ImportTexts>& importTexts()
                 u"Nada foi alterado em %1."_s,
                 u"As tabelas criadas foram removidas de %1; as substituídas com --replace\n"
                 u"não voltam (o Firebird não preenche uma tabela na transação que a cria)."_s,
+                u"%1 ainda pode conter tabelas criadas pela cópia (%2), que não puderam ser\n"
+                u"removidas; apague-as ou repita com --replace."_s,
                 u"Interrompido: nada foi alterado em %1."_s,
                 u"registros/s"_s,
                 u"conferindo"_s,
@@ -57,6 +59,8 @@ const RLLanguageTable<ImportTexts>& importTexts()
                 u"Nothing was changed in %1."_s,
                 u"The tables made were removed from %1 again; those replaced with --replace\n"
                 u"are gone (Firebird cannot fill a table in the transaction that makes it)."_s,
+                u"%1 may still hold tables the copy made (%2), which could not be removed;\n"
+                u"drop them or run again with --replace."_s,
                 u"Stopped: nothing was changed in %1."_s,
                 u"rows/s"_s,
                 u"checking"_s,
@@ -84,6 +88,8 @@ const RLLanguageTable<ImportTexts>& importTexts()
                 u"Rien n'a été modifié dans %1."_s,
                 u"Les tables créées ont été retirées de %1 ; celles remplacées avec --replace\n"
                 u"sont perdues (Firebird ne peut remplir une table dans la transaction qui la crée)."_s,
+                u"%1 peut encore contenir des tables créées par la copie (%2), qui n'ont pas pu\n"
+                u"être supprimées ; supprimez-les ou relancez avec --replace."_s,
                 u"Arrêté : rien n'a été modifié dans %1."_s,
                 u"lignes/s"_s,
                 u"vérification"_s,
@@ -111,6 +117,8 @@ const RLLanguageTable<ImportTexts>& importTexts()
                 u"No se ha cambiado nada en %1."_s,
                 u"Las tablas creadas se han quitado de %1; las reemplazadas con --replace se\n"
                 u"han perdido (Firebird no puede llenar una tabla en la transacción que la crea)."_s,
+                u"%1 puede contener aún tablas creadas por la copia (%2), que no se pudieron\n"
+                u"quitar; bórrelas o repita con --replace."_s,
                 u"Interrumpido: no se ha cambiado nada en %1."_s,
                 u"filas/s"_s,
                 u"comprobando"_s,

@@ -22,6 +22,7 @@ struct ImportTexts {
     QString CountDiffers;       // %1 table, %2 rows found, %3 rows copied
     QString NothingChanged;     // %1 the target; after an error
     QString FirebirdRemoved;    // %1 the target; tables replaced on Firebird are gone
+    QString TablesLeft;         // %1 the target, %2 the tables made that are still there
     QString Stopped;            // %1 the target; after Ctrl-C
     QString RowsPerSecond;      // unit of the progress bar
     QString Checking;           // the progress bar's label while sources are read first

@@ -1,6 +1,6 @@
 #include "PostgresTarget.h"
 
-#include "CopyText.h"
+#include "CopyBinary.h"
 #include "ImportTexts.h"
 #include "SqlStatements.h"
 #include "common/RLError.h"
@@ -8,6 +8,8 @@
 #include <libpq-fe.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -46,12 +48,18 @@ class CopyIn : public RowSink {
 public:
     CopyIn(PGconn* connection, const SourceTable& table) : m_connection(connection), m_table(table.name)
     {
-        const QByteArray statement =
-            u"COPY %1 (%2) FROM STDIN"_s.arg(quoted(table.name), columnList(table)).toUtf8();
+        for (const Column& column : table.columns)
+            m_types.push_back(column.type);
+        // FREEZE: the table is new in this transaction, so its rows can be
+        // stored as already visible to all, sparing the first reader a pass.
+        const QByteArray statement = u"COPY %1 (%2) FROM STDIN WITH (FORMAT binary, FREEZE)"_s
+                                         .arg(quoted(table.name), columnList(table))
+                                         .toUtf8();
         Result result(PQexec(connection, statement.constData()));
         if (PQresultStatus(result.get()) != PGRES_COPY_IN)
             fail();
         m_buffer.reserve(bufferSize + 64 * 1024);
+        appendCopyHeader(m_buffer);
     }
     ~CopyIn() override
     {
@@ -59,41 +67,42 @@ public:
         // can roll back.
         if (m_open) {
             PQputCopyEnd(m_connection, "copy abandoned");
-            Result(PQgetResult(m_connection));
+            while (Result(PQgetResult(m_connection))) {
+            }
         }
     }
     void add(const QVariantList& row) override
     {
-        for (int i = 0; i < row.size(); ++i) {
-            if (i > 0)
-                m_buffer.append('\t');
-            appendCopyField(m_buffer, row.at(i));
-        }
-        m_buffer.append('\n');
+        appendRowStart(m_buffer, int(row.size()));
+        for (int i = 0; i < row.size(); ++i)
+            appendBinaryField(m_buffer, row.at(i), m_types[i]);
         if (m_buffer.size() >= bufferSize)
             send();
     }
     void finish() override
     {
+        appendCopyTrailer(m_buffer);
         send();
         m_open = false;
         if (PQputCopyEnd(m_connection, nullptr) != 1)
             fail();
         Result result(PQgetResult(m_connection));
-        if (PQresultStatus(result.get()) != PGRES_COMMAND_OK)
-            fail();
+        const bool copied = PQresultStatus(result.get()) == PGRES_COMMAND_OK;
+        const QString error = copied ? QString() : lastError(m_connection);
         while (Result(PQgetResult(m_connection))) {
         }
+        if (!copied)
+            throw RLError(u"%1: %2"_s.arg(m_table, error));
     }
 
 private:
-    static constexpr qsizetype bufferSize = 1 << 20;
+    static constexpr std::size_t bufferSize = 1 << 20;
 
     void send()
     {
-        if (m_buffer.isEmpty())
+        if (m_buffer.empty())
             return;
-        if (PQputCopyData(m_connection, m_buffer.constData(), static_cast<int>(m_buffer.size())) != 1)
+        if (PQputCopyData(m_connection, m_buffer.data(), static_cast<int>(m_buffer.size())) != 1)
             fail();
         m_buffer.clear();
     }
@@ -101,7 +110,8 @@ private:
 
     PGconn* m_connection;
     QString m_table;
-    QByteArray m_buffer;
+    std::vector<ColumnType> m_types;
+    std::string m_buffer;
     bool m_open = true;
 };
 
@@ -121,6 +131,8 @@ PostgresTarget::PostgresTarget(const TargetAddress& address) : m_address(address
     // Texts go as UTF-8, dates as ISO, whatever the server or role prefers.
     execute(u"SET client_encoding = 'UTF8'"_s);
     execute(u"SET DateStyle = 'ISO, YMD'"_s);
+    // The keys are built once the rows are in: room to sort them in memory.
+    execute(u"SET maintenance_work_mem = '256MB'"_s);
 }
 
 PostgresTarget::~PostgresTarget()

@@ -7,8 +7,8 @@ struct pg_conn;
 
 namespace rl::import {
 
-// PostgreSQL through libpq: the rows go in with COPY, which Qt SQL does not
-// offer and which is PostgreSQL's own fast path. The whole copy is one
+// PostgreSQL through libpq: the rows go in with COPY in its binary format,
+// which Qt SQL does not offer and which is PostgreSQL's own fast path. The whole copy is one
 // transaction, tables and indexes included.
 class PostgresTarget : public Target {
 public:

@@ -2,6 +2,7 @@
 
 #include "ImportTexts.h"
 #include "SqlStatements.h"
+#include "SqliteInsert.h"
 #include "common/RLError.h"
 
 #include <QFile>
@@ -142,6 +143,8 @@ void QtSqlTarget::createIndex(const SourceTable& table)
 
 std::unique_ptr<RowSink> QtSqlTarget::fill(const SourceTable& table)
 {
+    if (m_address.kind == DatabaseKind::SQLite)
+        return sqliteInsert(database(), table);
     return std::make_unique<PreparedInsert>(database(), table);
 }
 

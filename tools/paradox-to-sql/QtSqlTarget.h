@@ -8,7 +8,8 @@
 namespace rl::import {
 
 // SQLite (QSQLITE) and Firebird (QIBASE) through Qt SQL, filled with one
-// prepared INSERT per row.
+// prepared INSERT per row (on SQLite bound through the connection's sqlite3
+// handle).
 class QtSqlTarget : public Target {
 public:
     // Raises RLError when the driver is missing or the database cannot be opened.

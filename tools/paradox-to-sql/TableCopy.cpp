@@ -50,11 +50,19 @@ QStringList existingTables(const std::vector<SourceTable>& tables, Target& targe
     return existing;
 }
 
-void fillTable(const SourceTable& table, Target& target, const CopyOptions& options, ProgressBar& progress)
+// Runs work in a transaction of the target: committed when it ends, rolled
+// back when it raises.
+template <class Work>
+void inTransaction(Target& target, Work&& work)
 {
-    std::unique_ptr<RowSink> sink = target.fill(table);
-    readRows(table, options, progress, table.name, [&](const QVariantList& row) { sink->add(row); });
-    sink->finish();
+    target.begin();
+    try {
+        work();
+        target.commit();
+    } catch (...) {
+        target.rollback();
+        throw;
+    }
 }
 
 void checkCount(const SourceTable& table, Target& target)
@@ -64,39 +72,75 @@ void checkCount(const SourceTable& table, Target& target)
         throw RLError(importTexts().chosen().CountDiffers.arg(table.name).arg(found).arg(table.rows));
 }
 
+void createTable(const SourceTable& table, Target& target, const CopyOptions& options)
+{
+    if (options.replace && target.hasTable(table.name))
+        target.dropTable(table.name);
+    target.createTable(table);
+}
+
+// The rows, then the keys (one sort each instead of an index kept up row by
+// row), then the count.
+void fillTable(const SourceTable& table, Target& target, const CopyOptions& options, ProgressBar& progress)
+{
+    {
+        std::unique_ptr<RowSink> sink = target.fill(table);
+        readRows(table, options, progress, table.name, [&](const QVariantList& row) { sink->add(row); });
+        sink->finish();
+    }
+    target.createIndex(table);
+    checkCount(table, target);
+}
+
 void copyInOneTransaction(const std::vector<SourceTable>& tables, Target& target, const CopyOptions& options,
                           ProgressBar& progress)
 {
-    target.begin();
-    try {
+    inTransaction(target, [&] {
         for (const SourceTable& table : tables) {
-            if (options.replace && target.hasTable(table.name))
-                target.dropTable(table.name);
-            target.createTable(table);
+            createTable(table, target, options);
             fillTable(table, target, options, progress);
-            // After the rows: one sort instead of an index kept up row by row.
-            target.createIndex(table);
-            checkCount(table, target);
         }
         checkStop(options);
-        target.commit();
-    } catch (...) {
-        target.rollback();
-        throw;
+    });
+}
+
+// Drops the tables of the copy that the target holds; whether it could.
+bool dropMadeTables(const std::vector<SourceTable>& tables, Target& target) noexcept
+{
+    try {
+        inTransaction(target, [&] {
+            for (const SourceTable& table : tables) {
+                if (target.hasTable(table.name))
+                    target.dropTable(table.name);
+            }
+        });
+        return true;
+    } catch (const RLError&) {
+        return false;
     }
 }
 
 // Inside a catch block: the error under way, its message followed by what
-// is lost.
-[[noreturn]] void rethrowLeavingChanges(const CopyOptions& options)
+// the target was left with.
+[[noreturn]] void rethrowLeavingChanges(const std::vector<SourceTable>& tables, const CopyOptions& options,
+                                        bool tablesDropped)
 {
-    const QString lost = importTexts().chosen().FirebirdRemoved.arg(options.targetName);
+    const ImportTexts& texts = importTexts().chosen();
+    QString left;
+    if (!tablesDropped) {
+        QStringList names;
+        for (const SourceTable& table : tables)
+            names << table.name;
+        left = texts.TablesLeft.arg(options.targetName, names.join(u", "_s));
+    } else {
+        left = texts.FirebirdRemoved.arg(options.targetName);
+    }
     try {
         throw;
     } catch (const RLError& error) {
-        throw CopyLeftChanges(error.message() + u'\n' + lost);
+        throw CopyLeftChanges(error.message() + u'\n' + left, false);
     } catch (const CopyStopped&) {
-        throw CopyLeftChanges(lost);
+        throw CopyLeftChanges(left, true);
     }
 }
 
@@ -109,48 +153,21 @@ void copyInSteps(const std::vector<SourceTable>& tables, Target& target, const C
         readRows(table, options, progress, table.name + u' ' + importTexts().chosen().Checking,
                  [](const QVariantList&) {});
     const bool dropsExisting = !existingTables(tables, target).isEmpty();
-    target.begin();
+    inTransaction(target, [&] {
+        for (const SourceTable& table : tables)
+            createTable(table, target, options);
+    });
     try {
-        for (const SourceTable& table : tables) {
-            if (options.replace && target.hasTable(table.name))
-                target.dropTable(table.name);
-            target.createTable(table);
-        }
-        target.commit();
-    } catch (...) {
-        target.rollback();
-        throw;
-    }
-    try {
-        target.begin();
-        try {
-            for (const SourceTable& table : tables) {
+        inTransaction(target, [&] {
+            for (const SourceTable& table : tables)
                 fillTable(table, target, options, progress);
-                target.createIndex(table);
-                checkCount(table, target);
-            }
             checkStop(options);
-            target.commit();
-        } catch (...) {
-            target.rollback();
-            throw;
-        }
+        });
     } catch (...) {
         // Put back what can be: the tables made here go again.
-        target.begin();
-        for (const SourceTable& table : tables) {
-            try {
-                target.dropTable(table.name);
-            } catch (const RLError&) {
-            }
-        }
-        try {
-            target.commit();
-        } catch (const RLError&) {
-            target.rollback();
-        }
-        if (dropsExisting)
-            rethrowLeavingChanges(options);
+        const bool dropped = dropMadeTables(tables, target);
+        if (dropsExisting || !dropped)
+            rethrowLeavingChanges(tables, options, dropped);
         throw;
     }
 }

@@ -17,11 +17,17 @@ public:
     const char* what() const noexcept override { return "stopped"; }
 };
 
-// The copy failed on Firebird after tables given to --replace were dropped:
-// the message says so, instead of saying nothing changed.
+// The copy failed or was stopped on Firebird after it had changed the
+// target (tables given to --replace dropped, or tables made that could not
+// be dropped again): the message says what is left, instead of saying
+// nothing changed.
 class CopyLeftChanges : public RLError {
 public:
-    using RLError::RLError;
+    CopyLeftChanges(const QString& message, bool stopped) : RLError(message), m_stopped(stopped) {}
+    bool stopped() const { return m_stopped; }
+
+private:
+    bool m_stopped;
 };
 
 struct CopyOptions {

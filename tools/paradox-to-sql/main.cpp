@@ -106,6 +106,9 @@ int main(int argc, char** argv)
         const std::vector<rl::import::SourceTable> tables =
             arguments->all ? rl::import::allTables(arguments->folder) : rl::import::noteTables(arguments->folder);
         target = openTarget(*address);
+        // Firebird's embedded engine takes the stop signals for itself when
+        // it starts, and would end the connection under the copy: ours again.
+        catchStopSignals();
         rl::import::ProgressBar progress(stderr);
         rl::import::copyTables(tables, *target, {arguments->replace, address->shown, &stopRequested}, progress);
         return exitCopied;
@@ -116,7 +119,7 @@ int main(int argc, char** argv)
         return exitStopped;
     } catch (const rl::import::CopyLeftChanges& error) {
         report(error.message());
-        return exitFailed;
+        return error.stopped() ? exitStopped : exitFailed;
     } catch (const rl::RLError& error) {
         if (target)
             target->abandon();
