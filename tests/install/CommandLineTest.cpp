@@ -169,7 +169,7 @@ TEST(CommandLine, CommandsSpeakTheLocalesLanguage)
 {
     const struct {
         const char* language;
-        QStringList helpLines;  // impressao-pedido, export, demo-db, paradox-dump, formula-eval
+        QStringList helpLines;  // impressao-pedido, export, demo-db, paradox-dump, formula-eval, paradox-to-sql
         QString exportWord;     // from the export's description
         QString usageError;     // demo-db without a folder, second line
         QString exportError;    // the export without OUTPUT
@@ -179,28 +179,32 @@ TEST(CommandLine, CommandsSpeakTheLocalesLanguage)
         {"pt_BR.UTF-8",
          {u"uso: impressao-pedido [PEDIDO]"_s, u"Uso: impressao-pedido-export [opções] PEDIDO SAÍDA"_s,
           u"uso: demo-db [--history N [--unkeyed]] [--large-order N] PASTA"_s,
-          u"uso: paradox-dump [--codepage N] TABELA.DB"_s, u"uso: formula-eval < FÓRMULAS"_s},
+          u"uso: paradox-dump [--codepage N] TABELA.DB"_s, u"uso: formula-eval < FÓRMULAS"_s,
+          u"uso: paradox-to-sql [--all] [--replace] PASTA DESTINO"_s},
          u"Grava a nota de consignação de um pedido"_s, u"Experimente 'demo-db --help'."_s,
          u"PEDIDO e SAÍDA são esperados."_s, u"--copies precisa de um número inteiro, 1 ou mais."_s,
          u"demo-db: o pedido 123 já está no banco de dados"_s},
         {"en_US.UTF-8",
          {u"usage: impressao-pedido [ORDER]"_s, u"Usage: impressao-pedido-export [options] ORDER OUTPUT"_s,
           u"usage: demo-db [--history N [--unkeyed]] [--large-order N] FOLDER"_s,
-          u"usage: paradox-dump [--codepage N] TABLE.DB"_s, u"usage: formula-eval < FORMULAS"_s},
+          u"usage: paradox-dump [--codepage N] TABLE.DB"_s, u"usage: formula-eval < FORMULAS"_s,
+          u"usage: paradox-to-sql [--all] [--replace] FOLDER TARGET"_s},
          u"Writes the consignment note of one order"_s, u"Try 'demo-db --help'."_s,
          u"Expected ORDER and OUTPUT."_s, u"--copies needs a whole number of 1 or more."_s,
          u"demo-db: order 123 is already in the database"_s},
         {"fr_FR.UTF-8",
          {u"usage : impressao-pedido [COMMANDE]"_s, u"Utilisation : impressao-pedido-export [options] COMMANDE SORTIE"_s,
           u"usage : demo-db [--history N [--unkeyed]] [--large-order N] DOSSIER"_s,
-          u"usage : paradox-dump [--codepage N] TABLE.DB"_s, u"usage : formula-eval < FORMULES"_s},
+          u"usage : paradox-dump [--codepage N] TABLE.DB"_s, u"usage : formula-eval < FORMULES"_s,
+          u"usage : paradox-to-sql [--all] [--replace] DOSSIER CIBLE"_s},
          u"Écrit le bon de consignation d'une commande"_s, u"Essayez « demo-db --help »."_s,
          u"COMMANDE et SORTIE sont attendues."_s, u"--copies demande un nombre entier, 1 ou plus."_s,
          u"demo-db : la commande 123 est déjà dans la base de données"_s},
         {"es_ES.UTF-8",
          {u"uso: impressao-pedido [PEDIDO]"_s, u"Uso: impressao-pedido-export [opciones] PEDIDO SALIDA"_s,
           u"uso: demo-db [--history N [--unkeyed]] [--large-order N] CARPETA"_s,
-          u"uso: paradox-dump [--codepage N] TABLA.DB"_s, u"uso: formula-eval < FÓRMULAS"_s},
+          u"uso: paradox-dump [--codepage N] TABLA.DB"_s, u"uso: formula-eval < FÓRMULAS"_s,
+          u"uso: paradox-to-sql [--all] [--replace] CARPETA DESTINO"_s},
          u"Escribe la nota de consignación de un pedido"_s, u"Pruebe 'demo-db --help'."_s,
          u"Se esperan PEDIDO y SALIDA."_s, u"--copies necesita un número entero, 1 o más."_s,
          u"demo-db: el pedido 123 ya está en la base de datos"_s},

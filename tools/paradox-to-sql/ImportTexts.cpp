@@ -9,13 +9,13 @@ const RLLanguageTable<ImportTexts>& importTexts()
     static const RLLanguageTable<ImportTexts> table{
         .portuguese =
             {
-                u"[--all] [--replace] PASTA DESTINO"_s,
+                {u"[--all] [--replace] PASTA DESTINO"_s,
                 u"Copia as tabelas Paradox da PASTA (as oito da nota; com --all, todas) para o\n"
                 u"banco de dados DESTINO: sqlite:ARQUIVO, postgresql://[usuário@]servidor[:porta]/banco\n"
                 u"ou firebird:[servidor:]ARQUIVO. Cria cada tabela com suas colunas e índices,\n"
                 u"copia os registros e confere as contagens. Recusa-se a tocar em tabelas que\n"
                 u"já existem, salvo com --replace. Se falhar ou for interrompido, o destino\n"
-                u"fica como estava."_s,
+                u"fica como estava."_s},
                 u"%1 não é um endereço de banco de dados. Use sqlite:ARQUIVO,\n"
                 u"postgresql://[usuário@]servidor[:porta]/banco ou firebird:[servidor:]ARQUIVO."_s,
                 u"O endereço não pode conter senha: o PostgreSQL a lê de ~/.pgpass, de PGPASSFILE\n"
@@ -38,13 +38,13 @@ const RLLanguageTable<ImportTexts>& importTexts()
             },
         .english =
             {
-                u"[--all] [--replace] FOLDER TARGET"_s,
+                {u"[--all] [--replace] FOLDER TARGET"_s,
                 u"Copies the Paradox tables of FOLDER (the note's eight; with --all, every one)\n"
                 u"into the database TARGET: sqlite:FILE, postgresql://[user@]host[:port]/database\n"
                 u"or firebird:[host:]FILE. Creates each table with its columns and indexes,\n"
                 u"copies the records and checks the counts. Refuses to touch tables that\n"
                 u"exist already unless --replace is given. Failed or stopped, it leaves the\n"
-                u"target as it was."_s,
+                u"target as it was."_s},
                 u"%1 is not a database address. Give sqlite:FILE,\n"
                 u"postgresql://[user@]host[:port]/database or firebird:[host:]FILE."_s,
                 u"The address must not hold a password: PostgreSQL reads it from ~/.pgpass,\n"
@@ -67,13 +67,13 @@ const RLLanguageTable<ImportTexts>& importTexts()
             },
         .french =
             {
-                u"[--all] [--replace] DOSSIER CIBLE"_s,
+                {u"[--all] [--replace] DOSSIER CIBLE"_s,
                 u"Copie les tables Paradox du DOSSIER (les huit du bon ; avec --all, toutes)\n"
                 u"dans la base CIBLE : sqlite:FICHIER, postgresql://[utilisateur@]hôte[:port]/base\n"
                 u"ou firebird:[hôte:]FICHIER. Crée chaque table avec ses colonnes et ses index,\n"
                 u"copie les enregistrements et vérifie les nombres. Refuse de toucher aux\n"
                 u"tables qui existent déjà, sauf avec --replace. En cas d'échec ou d'arrêt, la\n"
-                u"cible reste telle qu'elle était."_s,
+                u"cible reste telle qu'elle était."_s},
                 u"%1 n'est pas une adresse de base de données. Indiquez sqlite:FICHIER,\n"
                 u"postgresql://[utilisateur@]hôte[:port]/base ou firebird:[hôte:]FICHIER."_s,
                 u"L'adresse ne doit pas contenir de mot de passe : PostgreSQL le lit dans\n"
@@ -96,13 +96,13 @@ const RLLanguageTable<ImportTexts>& importTexts()
             },
         .spanish =
             {
-                u"[--all] [--replace] CARPETA DESTINO"_s,
+                {u"[--all] [--replace] CARPETA DESTINO"_s,
                 u"Copia las tablas Paradox de la CARPETA (las ocho del albarán; con --all, todas)\n"
                 u"en la base de datos DESTINO: sqlite:ARCHIVO,\n"
                 u"postgresql://[usuario@]servidor[:puerto]/base o firebird:[servidor:]ARCHIVO.\n"
                 u"Crea cada tabla con sus columnas e índices, copia los registros y comprueba\n"
                 u"los recuentos. No toca tablas que ya existen, salvo con --replace. Si falla\n"
-                u"o se interrumpe, el destino queda como estaba."_s,
+                u"o se interrumpe, el destino queda como estaba."_s},
                 u"%1 no es una dirección de base de datos. Indique sqlite:ARCHIVO,\n"
                 u"postgresql://[usuario@]servidor[:puerto]/base o firebird:[servidor:]ARCHIVO."_s,
                 u"La dirección no debe contener una contraseña: PostgreSQL la lee de ~/.pgpass,\n"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/RLCommandInfo.h"
 #include "common/RLLanguageTable.h"
 
 #include <QString>
@@ -9,8 +10,7 @@ namespace rl::import {
 // What paradox-to-sql says, in the four languages of the program. %1, %2 ...
 // are filled in as each comment says.
 struct ImportTexts {
-    QString Synopsis;           // the arguments after the command's name
-    QString Description;        // the lines of --help after the usage line
+    CommandTexts command;       // the synopsis and the lines of --help
     QString NotADatabase;       // %1 the TARGET given
     QString PasswordInAddress;  // the address holds a password
     QString NoSuchFolder;       // %1 the folder

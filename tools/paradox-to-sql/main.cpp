@@ -87,9 +87,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     const rl::import::ImportTexts& texts = rl::import::importTexts().chosen();
-    const QByteArray synopsis = texts.Synopsis.toLocal8Bit();
-    const QByteArray description = texts.Description.toLocal8Bit();
-    const rl::CommandInfo info{synopsis.constData(), description.constData()};
+    const rl::CommandInfo info = rl::commandInfoOf(rl::import::importTexts());
     if (const auto status = rl::answerInfoRequest(argc, argv, info))
         return *status;
     const std::optional<Arguments> arguments = parseArguments(argc, argv);
