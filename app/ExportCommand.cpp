@@ -3,6 +3,7 @@
 #include "app/MainRoutine.h"
 #include "app/NoteExport.h"
 #include "app/TelaPrincipal.h"
+#include "app/mail/MailExport.h"
 #include "common/RLUtils.h"
 #include "rl/Version.h"
 
@@ -48,6 +49,11 @@ or from DIR with --data.
 With --print there is no OUTPUT: the note goes to the printer named with
 --printer, or to the default printer, at its real size, --copies times.
 
+With --mail there is no OUTPUT: the note goes as a PDF attachment to the
+customer's e-mail address (or to --to ADDRESS, several separated by ";"),
+through the SMTP server set up in mail.ini beside aliases.ini (see
+impressao-pedido-export(1)); exit status 2 also when there is no address.
+
 Exit status: 0 written (or sent to the printer); 2 the order does not exist ("Pedido Não Encontrado!"
 on standard error); 1 any other error, with its message on standard error.
 Nothing is left at OUTPUT when the export fails.)"_s;
@@ -63,6 +69,9 @@ void describe(QCommandLineParser& parser)
     parser.addOption(QCommandLineOption(u"printer"_s, u"The printer for --print (default: the system's)."_s,
                                         u"NAME"_s));
     parser.addOption(QCommandLineOption(u"copies"_s, u"Copies for --print (default 1)."_s, u"N"_s, u"1"_s));
+    parser.addOption(QCommandLineOption(u"mail"_s, u"Send the note by e-mail instead of writing a file."_s));
+    parser.addOption(QCommandLineOption(u"to"_s, u"The address for --mail (default: the customer's)."_s,
+                                        u"ADDRESS"_s));
     parser.addPositionalArgument(u"ORDER"_s, u"The order number."_s);
     parser.addPositionalArgument(u"OUTPUT"_s, u"The file to write (.rpf, .png, .pdf or .xls); none with --print."_s);
 }
@@ -123,6 +132,17 @@ int printOrder(const ExportRequest& request, const PrintRequest& print, QTextStr
         [&] { printNote(*openForm(request.dataFolder), request.order, print.printer, print.copies); }, err);
 }
 
+int mailOrder(const ExportRequest& request, const QString& to, QTextStream& err)
+{
+    return reportingStatus(
+        [&] {
+            const QStringList leftOut = mail::mailNote(*openForm(request.dataFolder), request.order, to);
+            if (!leftOut.isEmpty())
+                err << u"Warning: left out, not an e-mail address: "_s << leftOut.join(u"; "_s) << Qt::endl;
+        },
+        err);
+}
+
 std::optional<PrintRequest> printRequest(const QCommandLineParser& parser, QTextStream& err)
 {
     bool ok = false;
@@ -154,9 +174,10 @@ int runExportCommand(const QStringList& arguments, QTextStream& out, QTextStream
         return exportWritten;
     }
     const QStringList positional = parser.positionalArguments();
-    const bool printing = parser.isSet(u"print"_s);
-    if (positional.size() != (printing ? 1 : 2)) {
-        err << (printing ? u"Expected ORDER only with --print.\n"_s : u"Expected ORDER and OUTPUT.\n"_s)
+    const bool mailing = parser.isSet(u"mail"_s);
+    const bool printing = parser.isSet(u"print"_s) || mailing;
+    if (positional.size() != (printing ? 1 : 2) || (mailing && parser.isSet(u"print"_s))) {
+        err << (printing ? u"Expected ORDER only with --print or --mail.\n"_s : u"Expected ORDER and OUTPUT.\n"_s)
             << parser.helpText();
         err.flush();
         return exportFailed;
@@ -164,6 +185,8 @@ int runExportCommand(const QStringList& arguments, QTextStream& out, QTextStream
     std::optional<QString> dataFolder;
     if (parser.isSet(u"data"_s))
         dataFolder = parser.value(u"data"_s);
+    if (mailing)
+        return mailOrder({dataFolder, positional.at(0), {}}, parser.value(u"to"_s), err);
     if (!printing)
         return exportOrder({dataFolder, positional.at(0), positional.at(1)}, err);
     const std::optional<PrintRequest> print = printRequest(parser, err);
