@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
@@ -100,14 +101,18 @@ protected:
         actions.showError = [this](const QString& text) { messages << text; };
         actions.requestEnd = [] {};
         app::TForm1 form(s_demo->path(), actions);
+        // A message box, if one comes, is read and closed; the watch ends
+        // with this call, so it never acts on a later test.
+        QTimer boxWatch;
+        QObject::connect(&boxWatch, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                messages << box->text();
+                box->accept();
+            }
+        });
+        boxWatch.start(10);
         whenShown<TRLPreviewForm>([this](TRLPreviewForm& window) {
             sendEnabled = window.SpeedButtonSend->isEnabled();
-            whenShown<QMessageBox>(
-                [this](QMessageBox& box) {
-                    messages << box.text();
-                    box.accept();
-                },
-                400);
             QTest::mouseClick(window.SpeedButtonSend, Qt::LeftButton);
             window.close();
         });
