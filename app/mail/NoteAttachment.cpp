@@ -81,8 +81,11 @@ void writeNotePdf(TForm1& form, const QString& path)
     TRLGraphicStorage* pages = form.RLReport1->Pages();
     if (!pages)
         throw RLError(u"The note has not been prepared"_s);
+    // Notes hold the customers' data: a folder made here is the user's alone.
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
+    if (!QFileInfo(folder).isDir() &&
+        (!QDir().mkpath(folder) ||
+         !QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)))
         throw RLError(u"The folder %1 cannot be made"_s.arg(folder));
     const QString scratch = path + u".part"_s;
     try {

@@ -6,6 +6,8 @@
 #include "SendFixture.h"
 #include "ToolRun.h"
 
+#include "preview/RLPreviewSetup.h"
+
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -52,8 +54,15 @@ protected:
 
 TEST_F(SendCommand, OneClickGivesTheMailProgramTheCustomerTheSubjectAndTheNote)
 {
+    // The setup's notifications come before and after the mail program is called.
+    QStringList notified;
+    onForm = [&](app::TForm1& form) {
+        form.RLPreviewSetup1->BeforeSend = [&](QObject*) { notified << u"before %1"_s.arg(recorded().size()); };
+        form.RLPreviewSetup1->AfterSend = [&](QObject*) { notified << u"after %1"_s.arg(recorded().size()); };
+    };
     clickSend(u"123"_s);
     EXPECT_TRUE(sendEnabled);
+    EXPECT_EQ(notified, (QStringList{u"before 0"_s, u"after 1"_s}));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     const QStringList calls = recorded();
     ASSERT_EQ(calls.size(), 1);
@@ -130,6 +139,18 @@ TEST_F(SendCommand, AComposerThatCannotOpenIsToldWithThePathOfThePdf)
     EXPECT_TRUE(messages.front().contains(u"xdg-email"_s)) << messages.front().toStdString();
     EXPECT_TRUE(messages.front().contains(pdf));
     EXPECT_TRUE(QFile::exists(pdf));
+}
+
+TEST_F(SendCommand, ANoteThatCannotBeWrittenIsSaidAndNothingIsSent)
+{
+    // The cache folder's place is taken by a file.
+    const QTemporaryDir scratch;
+    QFile(scratch.filePath(u"impressao-pedido"_s)).open(QIODevice::WriteOnly);
+    const EnvironmentScope cache("XDG_CACHE_HOME", scratch.path().toLocal8Bit());
+    clickSend(u"123"_s);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.front().contains(u"não pôde ser salva"_s)) << messages.front().toStdString();
+    EXPECT_TRUE(recorded().isEmpty());
 }
 
 }  // namespace

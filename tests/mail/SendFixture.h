@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace rl::test {
@@ -73,6 +74,8 @@ protected:
         actions.showError = [this](const QString& text) { messages << text; };
         actions.requestEnd = [] {};
         app::TForm1 form(s_demo->path(), actions);
+        if (onForm)
+            onForm(form);
         // A message box, if one comes, is read and closed; the watch ends
         // with this call, so it never acts on a later test.
         QTimer boxWatch;
@@ -107,6 +110,8 @@ protected:
     EnvironmentScope m_recordFile{"MAIL_HOOK_RECORD", m_record.filePath(u"record"_s).toLocal8Bit()};
     EnvironmentScope m_cacheHome{"XDG_CACHE_HOME", m_cache.path().toLocal8Bit()};
     std::unique_ptr<EnvironmentScope> m_path;
+    // Called on the form before it runs, to attach handlers.
+    std::function<void(app::TForm1&)> onForm;
     bool sendEnabled = false;
     QStringList messages;
 };
