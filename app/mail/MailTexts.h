@@ -13,6 +13,12 @@ struct MailTexts {
     QString LeftOut;          // %1 the pieces of the customer's field that are not addresses
     QString ComposerFailed;   // %1 the reason, %2 the PDF's path
     QString PdfNotWritten;    // %1 the reason
+    // Why the composer did not open.
+    QString XdgEmailMissing;
+    QString NoMailProgram;
+    QString MailProgramFailed;
+    QString ComposerStatus;   // %1 xdg-email's exit status
+    QString PortalFailed;
 };
 
 const RLLanguageTable<MailTexts>& mailTexts();

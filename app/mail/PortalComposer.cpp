@@ -1,4 +1,5 @@
 #include "app/mail/MailComposer.h"
+#include "app/mail/MailTexts.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -132,7 +133,7 @@ ComposerOutcome composeThroughPortal(const MailDraft& draft, QWidget* parent)
     bus.disconnect(kPortalService, path, u"org.freedesktop.portal.Request"_s, u"Response"_s, &answer,
                    SLOT(respond(uint, QVariantMap)));
     if (answer.code == 2)
-        return {false, u"the e-mail portal could not open a mail program"_s};
+        return {false, mailTexts().chosen().PortalFailed};
     // Done, cancelled by the user, or still busy: nothing to report.
     return {true, {}};
 }

@@ -1,4 +1,5 @@
 #include "app/mail/MailComposer.h"
+#include "app/mail/MailTexts.h"
 
 #include <QEventLoop>
 #include <QProcess>
@@ -17,15 +18,12 @@ constexpr int kComposerStartMs = 8000;
 
 QString exitReason(int code, const QString& errorText)
 {
-    // xdg-email's own exit codes.
-    QString reason;
-    switch (code) {
-    case 1: reason = u"xdg-email: wrong arguments"_s; break;
-    case 2: reason = u"xdg-email: the attachment is missing"_s; break;
-    case 3: reason = u"xdg-email: no mail program is set up"_s; break;
-    case 4: reason = u"xdg-email: the mail program failed"_s; break;
-    default: reason = u"xdg-email ended with status %1"_s.arg(code); break;
-    }
+    // xdg-email's own exit codes: 3 nothing to open mailto: with, 4 the
+    // program it found failed; the others are faults of the call.
+    const MailTexts& texts = mailTexts().chosen();
+    QString reason = code == 3 ? texts.NoMailProgram
+                   : code == 4 ? texts.MailProgramFailed
+                               : texts.ComposerStatus.arg(code);
     const QString said = errorText.trimmed();
     return said.isEmpty() ? reason : reason + u": "_s + said.section(u'\n', 0, 0);
 }
@@ -77,9 +75,9 @@ ComposerOutcome composeThroughXdgEmail(const MailDraft& draft)
     }
     ComposerOutcome outcome;
     if (process->error() == QProcess::FailedToStart)
-        outcome = {false, u"xdg-email cannot be run (package xdg-utils): %1"_s.arg(process->errorString())};
+        outcome = {false, mailTexts().chosen().XdgEmailMissing};
     else if (process->exitStatus() != QProcess::NormalExit)
-        outcome = {false, u"xdg-email crashed"_s};
+        outcome = {false, mailTexts().chosen().ComposerStatus.arg(process->errorString())};
     else if (process->exitCode() != 0)
         outcome = {false, exitReason(process->exitCode(), QString::fromLocal8Bit(process->readAllStandardError()))};
     else

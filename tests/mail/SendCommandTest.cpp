@@ -126,6 +126,7 @@ TEST_F(SendCommand, AComposerThatCannotOpenIsToldWithThePathOfThePdf)
         clickSend(u"123"_s);
         ASSERT_EQ(messages.size(), 1);
         EXPECT_TRUE(messages.front().contains(pdf)) << messages.front().toStdString();
+        EXPECT_TRUE(messages.front().contains(u"o programa de e-mail falhou"_s)) << messages.front().toStdString();
         EXPECT_TRUE(messages.front().contains(u"anexada"_s));
     }
     messages.clear();
@@ -136,7 +137,7 @@ TEST_F(SendCommand, AComposerThatCannotOpenIsToldWithThePathOfThePdf)
         clickSend(u"123"_s);
     }
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages.front().contains(u"xdg-email"_s)) << messages.front().toStdString();
+    EXPECT_TRUE(messages.front().contains(u"xdg-email não está instalado"_s)) << messages.front().toStdString();
     EXPECT_TRUE(messages.front().contains(pdf));
     EXPECT_TRUE(QFile::exists(pdf));
 }
