@@ -30,6 +30,7 @@ foreach(size 32 48 64 128 256)
 endforeach()
 
 install(FILES "${RL_PACKAGING}/aliases.ini" DESTINATION "${RL_DOC_DIR}/examples")
+install(FILES "${RL_PACKAGING}/mail.ini" DESTINATION "${RL_DOC_DIR}/examples")
 
 # Man pages get the version from project() and are compressed, as Debian
 # keeps them (gzip -n: no name or time stamp, so the bytes do not change).
@@ -68,6 +69,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # since nothing links them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation | fonts-liberation2, fonts-dejavu-core, fontconfig")
+# "Enviar" opens the mail program through xdg-email when no portal answers.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups")
 set(CPACK_STRIP_FILES ON)
