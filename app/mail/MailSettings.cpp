@@ -70,6 +70,11 @@ void setValue(MailSettings& settings, const QString& key, const QString& value, 
         settings.port = value.toInt(&ok);
         if (!ok || settings.port < 1 || settings.port > 65535)
             failIn(where, u"port must be a number from 1 to 65535, not \"%1\""_s.arg(value));
+    } else if (key == u"timeout") {
+        bool ok = false;
+        settings.timeoutSeconds = value.toInt(&ok);
+        if (!ok || settings.timeoutSeconds < 1 || settings.timeoutSeconds > 300)
+            failIn(where, u"timeout must be a number of seconds from 1 to 300, not \"%1\""_s.arg(value));
     } else if (key == u"security") {
         settings.security = securityNamed(value, where);
     } else if (key == u"password") {

@@ -18,6 +18,7 @@ struct MailSettings {
     QString replyTo;
     QString passwordFile;  // empty: the Secret Service
     QString caFile;        // empty: the system's certificate authorities
+    int timeoutSeconds = 15;  // for the connection and the server's greeting
 
     int effectivePort() const;
     // "server:port", as errors name the server.
@@ -30,7 +31,7 @@ QStringList mailFileCandidates();
 // Reads the first of files that exists. Lines "key = value"; "#" and ";"
 // begin comments, "[section]" lines are ignored. Keys: server, port,
 // security (starttls, tls or none), user, from, reply-to, password-file,
-// ca-file. Raises RLError naming the file and the line for anything
+// ca-file, timeout (seconds, 1 to 300). Raises RLError naming the file and the line for anything
 // missing, unknown or invalid, and when no file exists; "none" is refused
 // for a server that is not this machine (localhost, 127.x.x.x, ::1).
 MailSettings readMailSettings(const QStringList& files = mailFileCandidates());

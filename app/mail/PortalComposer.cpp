@@ -27,8 +27,9 @@ const QString kEmailInterface = u"org.freedesktop.portal.Email"_s;
 // A first call may start the portal through D-Bus activation.
 constexpr int kPortalStartMs = 5000;
 // The portal answers once the mail program has the message, which may first
-// take the user's choice of a mail program.
-constexpr int kPortalAnswerMs = 120000;
+// take the user's choice of a mail program; a portal silent for longer is
+// taken as busy with it, and not waited for.
+constexpr int kPortalAnswerMs = 30000;
 
 // The portal's answer to one request: 0 done, 1 cancelled by the user, 2
 // failed; -1 while none has come.

@@ -15,8 +15,9 @@ namespace rl::app::mail {
 
 namespace {
 
-constexpr long kConnectSeconds = 15;
-constexpr long kWholeSeconds = 120;
+// Beyond the connection, the message itself: a PDF of many pages over a
+// slow line.
+constexpr long kTransferSeconds = 120;
 
 struct CurlDeleter {
     void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
@@ -126,10 +127,10 @@ void sendMail(const MailSettings& settings, const QString& password, const Outgo
         const QByteArray caFile = settings.caFile.toLocal8Bit();
         if (!caFile.isEmpty())
             curl_easy_setopt(c, CURLOPT_CAINFO, caFile.constData());
-        curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
-        curl_easy_setopt(c, CURLOPT_TIMEOUT, kWholeSeconds);
+        curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(settings.timeoutSeconds));
+        curl_easy_setopt(c, CURLOPT_TIMEOUT, long(settings.timeoutSeconds) + kTransferSeconds);
         const QByteArray user = settings.user.toUtf8();
-        const QByteArray secret = password.toUtf8();
+        QByteArray secret = password.toUtf8();
         if (!user.isEmpty()) {
             curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
             curl_easy_setopt(c, CURLOPT_PASSWORD, secret.constData());
@@ -148,6 +149,7 @@ void sendMail(const MailSettings& settings, const QString& password, const Outgo
         curl_easy_setopt(c, CURLOPT_MIMEPOST, parts.get());
 
         const CURLcode result = curl_easy_perform(c);
+        secret.fill('\0');
         if (result != CURLE_OK)
             throw RLError(failure(result, detail));
     } catch (const RLError& error) {

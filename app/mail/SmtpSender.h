@@ -22,7 +22,8 @@ struct OutgoingMail {
 // Sends mail through the SMTP server of settings with libcurl, logging in
 // with password when settings name a user. The server's certificate is
 // verified (against settings' CA file when one is given). The connection
-// waits 15 seconds at most, the whole exchange two minutes. Raises RLError
+// and the server's greeting wait settings' timeout at most, the whole
+// exchange two minutes more. Raises RLError
 // "mail server HOST:PORT: reason" on any failure; the password is never in it.
 void sendMail(const MailSettings& settings, const QString& password, const OutgoingMail& mail);
 

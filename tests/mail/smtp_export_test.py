@@ -177,6 +177,11 @@ class MailExport(unittest.TestCase):
 
     def test_failures_are_one_line_naming_the_server_and_the_reason(self):
         down = free_port()
+        # A server that takes the connection and never says a word.
+        silent = socket.socket()
+        silent.bind(("127.0.0.1", 0))
+        silent.listen()
+        self.addCleanup(silent.close)
         other_user = tempfile.NamedTemporaryFile(dir=self.folder, delete=False)
         other_user.write(PASSWORD.encode())
         other_user.close()
@@ -189,6 +194,8 @@ class MailExport(unittest.TestCase):
         cases = [
             ({"password-file": wrong}, f"127.0.0.1:{port}", "Login denied"),
             ({"port": str(down)}, f"127.0.0.1:{down}", "Couldn't connect"),
+            ({"port": str(silent.getsockname()[1]), "timeout": "2"}, f"127.0.0.1:{silent.getsockname()[1]}",
+             "Timeout was reached"),
             ({"port": str(self.wrong_controller.port), "ca-file": self.wrong_cert},
              f"127.0.0.1:{self.wrong_controller.port}", "certificate"),
             ({"ca-file": None}, f"127.0.0.1:{port}", "certificate"),
