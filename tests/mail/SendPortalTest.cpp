@@ -1,6 +1,6 @@
 // The preview's Send when the desktop's e-mail portal answers on the session
 // bus: the message goes to the portal, the note as a file descriptor, and
-// xdg-email is not used. Runs under with-portal.sh and its test portal.
+// xdg-email is not used. Runs under with-session.sh with its stand-in portal.
 
 #include "SendFixture.h"
 
@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         PreviewSend::SetUp();
-        ASSERT_FALSE(m_portal.path().isEmpty()) << "run under with-portal.sh";
+        ASSERT_FALSE(m_portal.path().isEmpty()) << "run under with-session.sh --portal";
         QFile::remove(m_portal.filePath(u"respond"_s));
     }
 

@@ -113,7 +113,6 @@ class MailExport(unittest.TestCase):
                            QT_QPA_PLATFORM="offscreen", FAKETIME=FROZEN, NO_FAKE_STAT="1",
                            FAKETIME_DONT_FAKE_MONOTONIC="1",
                            LD_PRELOAD="/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1")
-        environment.pop("DBUS_SESSION_BUS_ADDRESS", None)
         started = time.monotonic()
         done = subprocess.run([EXPORT, "--data", self.demo, *arguments], env=environment, capture_output=True,
                               text=True, timeout=90)
@@ -164,6 +163,23 @@ class MailExport(unittest.TestCase):
         _, recipients, message = self.received()
         self.assertEqual(recipients, ["a@example.com", "b@example.org"])
         self.assertEqual(message["Subject"], "Consignment note No: 123 – Comercial São João Materiais Ltda.")
+
+    def test_the_password_comes_from_the_secret_store(self):
+        if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+            self.skipTest("needs a session bus with a Secret Service: run under with-session.sh --keyring")
+        subprocess.run(["secret-tool", "store", "--label=SMTP da loja", "service", "impressao-pedido-smtp",
+                        "server", "127.0.0.1", "user", USER], input=PASSWORD.encode(), check=True, timeout=30)
+        self.write_settings(**{"password-file": None})
+        status, errors, _ = self.run_export("--mail", "123")
+        self.assertEqual((status, errors), (0, ""))
+        self.assertEqual(self.received()[1], [CUSTOMER])
+
+        self.write_settings(**{"password-file": None, "user": "outro"})
+        status, errors, _ = self.run_export("--mail", "123")
+        self.assertEqual(status, 1)
+        self.assertIn(f"mail server 127.0.0.1:{self.controller.port}: the secret store holds no password for user outro",
+                      errors)
+        self.assertEqual(len(self.recorder.messages), 1)
 
     def test_nothing_to_send_to_or_no_order_is_status_2(self):
         for arguments, said in [(["--mail", "202"], "no e-mail address"),
