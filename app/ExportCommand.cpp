@@ -175,9 +175,11 @@ int runExportCommand(const QStringList& arguments, QTextStream& out, QTextStream
     }
     const QStringList positional = parser.positionalArguments();
     const bool mailing = parser.isSet(u"mail"_s);
-    const bool printing = parser.isSet(u"print"_s) || mailing;
-    if (positional.size() != (printing ? 1 : 2) || (mailing && parser.isSet(u"print"_s))) {
-        err << (printing ? u"Expected ORDER only with --print or --mail.\n"_s : u"Expected ORDER and OUTPUT.\n"_s)
+    const bool printing = parser.isSet(u"print"_s);
+    const bool orderOnly = printing || mailing;
+    if (positional.size() != (orderOnly ? 1 : 2) || (mailing && printing) || (parser.isSet(u"to"_s) && !mailing)) {
+        err << (orderOnly ? u"Expected ORDER only, with one of --print and --mail.\n"_s
+                          : u"Expected ORDER and OUTPUT (--to goes with --mail).\n"_s)
             << parser.helpText();
         err.flush();
         return exportFailed;

@@ -191,6 +191,16 @@ class MailExport(unittest.TestCase):
                 self.assertIn(said, errors)
         self.assertEqual(self.recorder.messages, [])
 
+    def test_options_that_do_not_go_together_are_refused(self):
+        out = os.path.join(self.folder, "unused.pdf")
+        for arguments in (["--mail", "--print", "123"], ["--mail", "123", out], ["--to", "a@example.com", "123", out]):
+            with self.subTest(arguments=arguments):
+                status, errors, _ = self.run_export(*arguments)
+                self.assertEqual(status, 1)
+                self.assertIn("Expected ORDER", errors)
+        self.assertFalse(os.path.exists(out))
+        self.assertEqual(self.recorder.messages, [])
+
     def test_failures_are_one_line_naming_the_server_and_the_reason(self):
         down = free_port()
         # A server that takes the connection and never says a word.
