@@ -176,11 +176,17 @@ int runExportCommand(const QStringList& arguments, QTextStream& out, QTextStream
     const QStringList positional = parser.positionalArguments();
     const bool mailing = parser.isSet(u"mail"_s);
     const bool printing = parser.isSet(u"print"_s);
-    const bool orderOnly = printing || mailing;
-    if (positional.size() != (orderOnly ? 1 : 2) || (mailing && printing) || (parser.isSet(u"to"_s) && !mailing)) {
-        err << (orderOnly ? u"Expected ORDER only, with one of --print and --mail.\n"_s
-                          : u"Expected ORDER and OUTPUT (--to goes with --mail).\n"_s)
-            << parser.helpText();
+    QString misuse;
+    if (mailing && printing)
+        misuse = u"--print and --mail do not go together.\n"_s;
+    else if (parser.isSet(u"to"_s) && !mailing)
+        misuse = u"--to goes with --mail only.\n"_s;
+    else if (positional.size() != (printing || mailing ? 1 : 2))
+        misuse = printing  ? u"Expected ORDER only with --print.\n"_s
+                 : mailing ? u"Expected ORDER only with --mail.\n"_s
+                           : u"Expected ORDER and OUTPUT.\n"_s;
+    if (!misuse.isEmpty()) {
+        err << misuse << parser.helpText();
         err.flush();
         return exportFailed;
     }

@@ -193,11 +193,13 @@ class MailExport(unittest.TestCase):
 
     def test_options_that_do_not_go_together_are_refused(self):
         out = os.path.join(self.folder, "unused.pdf")
-        for arguments in (["--mail", "--print", "123"], ["--mail", "123", out], ["--to", "a@example.com", "123", out]):
+        for arguments, said in ((["--mail", "--print", "123"], "--print and --mail do not go together."),
+                                (["--mail", "123", out], "Expected ORDER only with --mail."),
+                                (["--to", "a@example.com", "123", out], "--to goes with --mail only.")):
             with self.subTest(arguments=arguments):
                 status, errors, _ = self.run_export(*arguments)
                 self.assertEqual(status, 1)
-                self.assertIn("Expected ORDER", errors)
+                self.assertTrue(errors.startswith(said), errors)
         self.assertFalse(os.path.exists(out))
         self.assertEqual(self.recorder.messages, [])
 
