@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
