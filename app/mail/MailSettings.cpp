@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace rl::app::mail {
