@@ -18,11 +18,12 @@ namespace rl::app::mail {
 
 namespace {
 
-// The one place that picks the PDF writer for mail: the embedded-font PDF
-// filter, once the form has one, goes here.
+// The one place that picks the PDF writer for mail. The customer opens the
+// note on a device of their own, which may lack the note's fonts: the form
+// with its fonts embedded.
 TRLCustomSaveFilter& mailPdfFilter(TForm1& form)
 {
-    return *form.RLPDFFilter1;
+    return *form.RLPDFFilter2;
 }
 
 // Runs filter into fileName without disturbing what the preview's Save

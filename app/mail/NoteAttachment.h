@@ -30,8 +30,9 @@ void removeOldFiles(const QString& folder, std::chrono::seconds maxAge);
 // another folder.
 QString attachmentFileName(const QString& orderNumber);
 
-// Writes the prepared note of form as a PDF to path, through a scratch file
-// beside it that is renamed over path only when complete. Raises RLError.
+// Writes the prepared note of form to path as a PDF with its fonts embedded,
+// through a scratch file beside it that is renamed over path only when
+// complete. Raises RLError.
 void writeNotePdf(TForm1& form, const QString& path);
 
 }  // namespace rl::app::mail

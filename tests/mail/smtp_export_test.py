@@ -123,7 +123,7 @@ class MailExport(unittest.TestCase):
         sender, recipients, content = self.recorder.messages[0]
         return sender, recipients, email.message_from_bytes(content, policy=email.policy.default)
 
-    def test_the_customer_gets_the_note_as_the_export_writes_it(self):
+    def test_the_customer_gets_the_note_as_the_export_writes_it_with_its_fonts(self):
         status, errors, _ = self.run_export("--mail", "123")
         self.assertEqual((status, errors), (0, ""))
         sender, recipients, message = self.received()
@@ -143,7 +143,7 @@ class MailExport(unittest.TestCase):
         self.assertEqual(attachments[0].get_content_type(), "application/pdf")
         self.assertEqual(attachments[0].get_filename(), "Consignação 123.pdf")
         written = os.path.join(self.folder, "note.pdf")
-        status, errors, _ = self.run_export("123", written)
+        status, errors, _ = self.run_export("--embed-fonts", "123", written)
         self.assertEqual(status, 0, errors)
         with open(written, "rb") as pdf:
             self.assertEqual(attachments[0].get_content(), pdf.read())
