@@ -1,15 +1,18 @@
 #include "app/ExportCommand.h"
 
+#include "app/ExportTexts.h"
 #include "app/MainRoutine.h"
 #include "app/NoteExport.h"
 #include "app/TelaPrincipal.h"
 #include "app/mail/MailExport.h"
 #include "common/RLUtils.h"
+#include "platform/RLQtTranslations.h"
 #include "rl/Version.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QTextStream>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -33,50 +36,25 @@ struct PrintRequest {
     int copies = 1;
 };
 
-const QString kDescription = uR"(Writes the consignment note of one order to a file, without any window.
-
-ORDER is the order number, used exactly as given. The extension of OUTPUT
-picks the format:
-  .rpf  the report file
-  .png  one PNG per page at 96 dots per inch: page N goes to OUTPUT with
-        "-N" before ".png" (note.png -> note-1.png, note-2.png, ...)
-  .pdf  a PDF document, as the preview's Save writes it; characters that
-        its text encoding (Windows-1252) cannot hold are written as "?"
-        and named in one warning on standard error
-  .xls  an Excel 97-2003 workbook, one worksheet per page
-The tables are read from the folder the alias VELTRIS names in aliases.ini,
-or from DIR with --data.
-
-With --print there is no OUTPUT: the note goes to the printer named with
---printer, or to the default printer, at its real size, --copies times.
-
-With --mail there is no OUTPUT: the note goes as a PDF attachment to the
-customer's e-mail address (or to --to ADDRESS, several separated by ";"),
-through the SMTP server set up in mail.ini beside aliases.ini (see
-impressao-pedido-export(1)); exit status 2 also when there is no address.
-
-Exit status: 0 written (or sent to the printer); 2 the order does not exist ("Pedido Não Encontrado!"
-on standard error); 1 any other error, with its message on standard error.
-Nothing is left at OUTPUT when the export fails.)"_s;
+const ExportTexts& texts()
+{
+    return exportTexts().chosen();
+}
 
 void describe(QCommandLineParser& parser)
 {
-    parser.setApplicationDescription(kDescription);
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addOption(QCommandLineOption(
-        u"data"_s, u"The folder of the eight shop tables, instead of the alias VELTRIS."_s, u"DIR"_s));
-    parser.addOption(QCommandLineOption(u"print"_s, u"Print the note instead of writing a file."_s));
-    parser.addOption(QCommandLineOption(
-        u"embed-fonts"_s, u"Write a .pdf with its fonts embedded, so it looks the same on any device."_s));
-    parser.addOption(QCommandLineOption(u"printer"_s, u"The printer for --print (default: the system's)."_s,
-                                        u"NAME"_s));
-    parser.addOption(QCommandLineOption(u"copies"_s, u"Copies for --print (default 1)."_s, u"N"_s, u"1"_s));
-    parser.addOption(QCommandLineOption(u"mail"_s, u"Send the note by e-mail instead of writing a file."_s));
-    parser.addOption(QCommandLineOption(u"to"_s, u"The address for --mail (default: the customer's)."_s,
-                                        u"ADDRESS"_s));
-    parser.addPositionalArgument(u"ORDER"_s, u"The order number."_s);
-    parser.addPositionalArgument(u"OUTPUT"_s, u"The file to write (.rpf, .png, .pdf or .xls); none with --print."_s);
+    parser.setApplicationDescription(texts().Description);
+    parser.addOption(QCommandLineOption({u"?"_s, u"h"_s, u"help"_s}, texts().HelpOption));
+    parser.addOption(QCommandLineOption(u"version"_s, texts().VersionOption));
+    parser.addOption(QCommandLineOption(u"data"_s, texts().DataOption, texts().DataValue));
+    parser.addOption(QCommandLineOption(u"print"_s, texts().PrintOption));
+    parser.addOption(QCommandLineOption(u"embed-fonts"_s, texts().EmbedFontsOption));
+    parser.addOption(QCommandLineOption(u"printer"_s, texts().PrinterOption, texts().PrinterValue));
+    parser.addOption(QCommandLineOption(u"copies"_s, texts().CopiesOption, u"N"_s, u"1"_s));
+    parser.addOption(QCommandLineOption(u"mail"_s, texts().MailOption));
+    parser.addOption(QCommandLineOption(u"to"_s, texts().ToOption, texts().ToValue));
+    parser.addPositionalArgument(texts().OrderArgument, texts().OrderArgumentHelp);
+    parser.addPositionalArgument(texts().OutputArgument, texts().OutputArgumentHelp);
 }
 
 // Runs one export or print, turning its errors into the exit status and a
@@ -106,9 +84,9 @@ QString tablesFolder(const std::optional<QString>& dataFolder)
         return shopDatabaseFolder();
     const QFileInfo folder(*dataFolder);
     if (!folder.exists())
-        throw RLError(u"The data folder %1 does not exist"_s.arg(*dataFolder));
+        throw RLError(texts().DataFolderMissing.arg(*dataFolder));
     if (!folder.isDir())
-        throw RLError(u"The data folder %1 is not a folder"_s.arg(*dataFolder));
+        throw RLError(texts().DataFolderNotAFolder.arg(*dataFolder));
     return *dataFolder;
 }
 
@@ -124,12 +102,11 @@ int exportOrder(const ExportRequest& request, QTextStream& err)
             const ExportResult result =
                 exportNote(*openForm(request.dataFolder), request.order, request.output, request.fonts);
             if (!result.unmappedCharacters.isEmpty())
-                err << u"Warning: written as \"?\", not in Windows-1252: "_s << result.unmappedCharacters
-                    << Qt::endl;
+                err << texts().UnmappedCharacters << result.unmappedCharacters << Qt::endl;
             if (!result.missingCharacters.isEmpty())
-                err << u"Warning: no font has a glyph for: "_s << result.missingCharacters << Qt::endl;
+                err << texts().MissingGlyphs << result.missingCharacters << Qt::endl;
             for (const QString& font : result.unembeddedFonts)
-                err << u"Warning: font not embedded, named only: "_s << font << Qt::endl;
+                err << texts().FontNotEmbedded << font << Qt::endl;
         },
         err);
 }
@@ -146,7 +123,7 @@ int mailOrder(const ExportRequest& request, const QString& to, QTextStream& err)
         [&] {
             const QStringList leftOut = mail::mailNote(*openForm(request.dataFolder), request.order, to);
             if (!leftOut.isEmpty())
-                err << u"Warning: left out, not an e-mail address: "_s << leftOut.join(u"; "_s) << Qt::endl;
+                err << texts().LeftOutAddresses << leftOut.join(u"; "_s) << Qt::endl;
         },
         err);
 }
@@ -156,7 +133,7 @@ std::optional<PrintRequest> printRequest(const QCommandLineParser& parser, QText
     bool ok = false;
     const int copies = parser.value(u"copies"_s).toInt(&ok);
     if (!ok || copies < 1) {
-        err << u"--copies needs a whole number of 1 or more."_s << Qt::endl;
+        err << texts().CopiesNotWhole << Qt::endl;
         return std::nullopt;
     }
     return PrintRequest{parser.value(u"printer"_s), copies};
@@ -166,10 +143,15 @@ std::optional<PrintRequest> printRequest(const QCommandLineParser& parser, QText
 
 int runExportCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
+    // The parser's own words ("Usage:", "Options:", its errors) come from
+    // Qt's translations; ours from the table.
+    const std::unique_ptr<QTranslator> qtTexts = platform::qtTranslationsFor(QLocale::system());
+    if (qtTexts)
+        QCoreApplication::installTranslator(qtTexts.get());
     QCommandLineParser parser;
     describe(parser);
     if (!parser.parse(arguments)) {
-        err << parser.errorText() << u"\nTry --help."_s << Qt::endl;
+        err << parser.errorText() << u'\n' << texts().TryHelp << Qt::endl;
         return exportFailed;
     }
     if (parser.isSet(u"help"_s)) {
@@ -182,19 +164,19 @@ int runExportCommand(const QStringList& arguments, QTextStream& out, QTextStream
         return exportWritten;
     }
     const QStringList positional = parser.positionalArguments();
-    const bool mailing = parser.isSet(u"mail"_s);
     const bool printing = parser.isSet(u"print"_s);
+    const bool mailing = parser.isSet(u"mail"_s);
     QString misuse;
-    if (mailing && printing)
-        misuse = u"--print and --mail do not go together.\n"_s;
+    if (printing && mailing)
+        misuse = texts().PrintAndMail;
     else if (parser.isSet(u"to"_s) && !mailing)
-        misuse = u"--to goes with --mail only.\n"_s;
+        misuse = texts().ToWithoutMail;
     else if (positional.size() != (printing || mailing ? 1 : 2))
-        misuse = printing  ? u"Expected ORDER only with --print.\n"_s
-                 : mailing ? u"Expected ORDER only with --mail.\n"_s
-                           : u"Expected ORDER and OUTPUT.\n"_s;
+        misuse = printing  ? texts().ExpectedOrderOnly
+                 : mailing ? texts().ExpectedOrderOnlyMail
+                           : texts().ExpectedOrderAndOutput;
     if (!misuse.isEmpty()) {
-        err << misuse << parser.helpText();
+        err << misuse << u'\n' << parser.helpText();
         err.flush();
         return exportFailed;
     }

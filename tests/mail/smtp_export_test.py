@@ -197,7 +197,7 @@ class MailExport(unittest.TestCase):
                                 (["--mail", "123", out], "Expected ORDER only with --mail."),
                                 (["--to", "a@example.com", "123", out], "--to goes with --mail only.")):
             with self.subTest(arguments=arguments):
-                status, errors, _ = self.run_export(*arguments)
+                status, errors, _ = self.run_export(*arguments, lang="en_US.UTF-8")
                 self.assertEqual(status, 1)
                 self.assertTrue(errors.startswith(said), errors)
         self.assertFalse(os.path.exists(out))
