@@ -4,6 +4,7 @@
 #include "app/MainRoutine.h"
 #include "app/NoteExport.h"
 #include "app/TelaPrincipal.h"
+#include "app/mail/MailExport.h"
 #include "common/RLUtils.h"
 #include "platform/RLQtTranslations.h"
 #include "platform/sql/SqlAddress.h"
@@ -52,6 +53,8 @@ void describe(QCommandLineParser& parser)
     parser.addOption(QCommandLineOption(u"embed-fonts"_s, texts().EmbedFontsOption));
     parser.addOption(QCommandLineOption(u"printer"_s, texts().PrinterOption, texts().PrinterValue));
     parser.addOption(QCommandLineOption(u"copies"_s, texts().CopiesOption, u"N"_s, u"1"_s));
+    parser.addOption(QCommandLineOption(u"mail"_s, texts().MailOption));
+    parser.addOption(QCommandLineOption(u"to"_s, texts().ToOption, texts().ToValue));
     parser.addPositionalArgument(texts().OrderArgument, texts().OrderArgumentHelp);
     parser.addPositionalArgument(texts().OutputArgument, texts().OutputArgumentHelp);
 }
@@ -120,6 +123,17 @@ int printOrder(const ExportRequest& request, const PrintRequest& print, QTextStr
         [&] { printNote(*openForm(request.dataFolder), request.order, print.printer, print.copies); }, err);
 }
 
+int mailOrder(const ExportRequest& request, const QString& to, QTextStream& err)
+{
+    return reportingStatus(
+        [&] {
+            const QStringList leftOut = mail::mailNote(*openForm(request.dataFolder), request.order, to);
+            if (!leftOut.isEmpty())
+                err << texts().LeftOutAddresses << leftOut.join(u"; "_s) << Qt::endl;
+        },
+        err);
+}
+
 std::optional<PrintRequest> printRequest(const QCommandLineParser& parser, QTextStream& err)
 {
     bool ok = false;
@@ -157,14 +171,26 @@ int runExportCommand(const QStringList& arguments, QTextStream& out, QTextStream
     }
     const QStringList positional = parser.positionalArguments();
     const bool printing = parser.isSet(u"print"_s);
-    if (positional.size() != (printing ? 1 : 2)) {
-        err << (printing ? texts().ExpectedOrderOnly : texts().ExpectedOrderAndOutput) << u'\n' << parser.helpText();
+    const bool mailing = parser.isSet(u"mail"_s);
+    QString misuse;
+    if (printing && mailing)
+        misuse = texts().PrintAndMail;
+    else if (parser.isSet(u"to"_s) && !mailing)
+        misuse = texts().ToWithoutMail;
+    else if (positional.size() != (printing || mailing ? 1 : 2))
+        misuse = printing  ? texts().ExpectedOrderOnly
+                 : mailing ? texts().ExpectedOrderOnlyMail
+                           : texts().ExpectedOrderAndOutput;
+    if (!misuse.isEmpty()) {
+        err << misuse << u'\n' << parser.helpText();
         err.flush();
         return exportFailed;
     }
     std::optional<QString> dataFolder;
     if (parser.isSet(u"data"_s))
         dataFolder = parser.value(u"data"_s);
+    if (mailing)
+        return mailOrder({dataFolder, positional.at(0), {}}, parser.value(u"to"_s), err);
     if (!printing)
         return exportOrder({dataFolder, positional.at(0), positional.at(1),
                             parser.isSet(u"embed-fonts"_s) ? PdfFonts::Embedded : PdfFonts::Named},

@@ -27,6 +27,12 @@ postgresql://[usuário@]servidor[:porta]/banco[?opções], firebird:[servidor:]C
 Com --print não há SAÍDA: a nota vai para a impressora indicada com
 --printer, ou para a impressora padrão, em tamanho real, --copies vezes.
 
+Com --mail não há SAÍDA: a nota vai como PDF anexo para o e-mail do
+cliente (ou para --to ENDEREÇO, vários separados por ";"), pelo servidor
+SMTP configurado em mail.ini ao lado de aliases.ini (veja
+impressao-pedido-export(1)); código de saída 2 também quando não há
+endereço.
+
 Código de saída: 0 gravado (ou enviado à impressora); 2 o pedido não existe
 ("Pedido Não Encontrado!" na saída de erros); 1 qualquer outro erro, com a
 sua mensagem na saída de erros. Nada fica em SAÍDA quando a exportação falha.)"_s,
@@ -39,12 +45,19 @@ sua mensagem na saída de erros. Nada fica em SAÍDA quando a exportação falha
             .PrinterOption = u"A impressora de --print (padrão: a do sistema)."_s,
             .PrinterValue = u"NOME"_s,
             .CopiesOption = u"Cópias de --print (padrão 1)."_s,
+            .MailOption = u"Envia a nota por e-mail em vez de gravar um arquivo."_s,
+            .ToOption = u"O endereço de --mail (padrão: o do cliente)."_s,
+            .ToValue = u"ENDEREÇO"_s,
             .OrderArgument = u"PEDIDO"_s,
             .OrderArgumentHelp = u"O número do pedido."_s,
             .OutputArgument = u"SAÍDA"_s,
             .OutputArgumentHelp = u"O arquivo a gravar (.rpf, .png, .pdf ou .xls); nenhum com --print."_s,
             .TryHelp = u"Experimente --help."_s,
             .ExpectedOrderOnly = u"Com --print, só o PEDIDO é esperado."_s,
+            .ExpectedOrderOnlyMail = u"Com --mail, só o PEDIDO é esperado."_s,
+            .PrintAndMail = u"--print e --mail não vão juntos."_s,
+            .ToWithoutMail = u"--to só vai com --mail."_s,
+            .LeftOutAddresses = u"Aviso: deixado de fora, não é um endereço de e-mail: "_s,
             .ExpectedOrderAndOutput = u"PEDIDO e SAÍDA são esperados."_s,
             .CopiesNotWhole = u"--copies precisa de um número inteiro, 1 ou mais."_s,
             .DataFolderMissing = u"A pasta de dados %1 não existe"_s,
@@ -80,6 +93,11 @@ database address: sqlite:PATH, postgresql://[user@]host[:port]/database
 With --print there is no OUTPUT: the note goes to the printer named with
 --printer, or to the default printer, at its real size, --copies times.
 
+With --mail there is no OUTPUT: the note goes as a PDF attachment to the
+customer's e-mail address (or to --to ADDRESS, several separated by ";"),
+through the SMTP server set up in mail.ini beside aliases.ini (see
+impressao-pedido-export(1)); exit status 2 also when there is no address.
+
 Exit status: 0 written (or sent to the printer); 2 the order does not exist
 ("Pedido Não Encontrado!" on standard error); 1 any other error, with its
 message on standard error. Nothing is left at OUTPUT when the export fails.)"_s,
@@ -92,12 +110,19 @@ message on standard error. Nothing is left at OUTPUT when the export fails.)"_s,
             .PrinterOption = u"The printer for --print (default: the system's)."_s,
             .PrinterValue = u"NAME"_s,
             .CopiesOption = u"Copies for --print (default 1)."_s,
+            .MailOption = u"Send the note by e-mail instead of writing a file."_s,
+            .ToOption = u"The address for --mail (default: the customer's)."_s,
+            .ToValue = u"ADDRESS"_s,
             .OrderArgument = u"ORDER"_s,
             .OrderArgumentHelp = u"The order number."_s,
             .OutputArgument = u"OUTPUT"_s,
             .OutputArgumentHelp = u"The file to write (.rpf, .png, .pdf or .xls); none with --print."_s,
             .TryHelp = u"Try --help."_s,
             .ExpectedOrderOnly = u"Expected ORDER only with --print."_s,
+            .ExpectedOrderOnlyMail = u"Expected ORDER only with --mail."_s,
+            .PrintAndMail = u"--print and --mail do not go together."_s,
+            .ToWithoutMail = u"--to goes with --mail only."_s,
+            .LeftOutAddresses = u"Warning: left out, not an e-mail address: "_s,
             .ExpectedOrderAndOutput = u"Expected ORDER and OUTPUT."_s,
             .CopiesNotWhole = u"--copies needs a whole number of 1 or more."_s,
             .DataFolderMissing = u"The data folder %1 does not exist"_s,
@@ -135,6 +160,12 @@ Avec --print il n'y a pas de SORTIE : le bon part vers l'imprimante nommée
 par --printer, ou vers l'imprimante par défaut, à sa taille réelle,
 --copies fois.
 
+Avec --mail il n'y a pas de SORTIE : le bon part en pièce jointe PDF vers
+l'adresse e-mail du client (ou vers --to ADRESSE, plusieurs séparées par
+";"), par le serveur SMTP configuré dans mail.ini à côté de aliases.ini
+(voir impressao-pedido-export(1)) ; code de sortie 2 aussi quand il n'y a
+pas d'adresse.
+
 Code de sortie : 0 écrit (ou envoyé à l'imprimante) ; 2 la commande n'existe
 pas (« Pedido Não Encontrado! » sur la sortie d'erreur) ; 1 toute autre
 erreur, avec son message sur la sortie d'erreur. Rien ne reste à SORTIE
@@ -148,12 +179,19 @@ quand l'export échoue.)"_s,
             .PrinterOption = u"L'imprimante de --print (par défaut : celle du système)."_s,
             .PrinterValue = u"NOM"_s,
             .CopiesOption = u"Exemplaires pour --print (1 par défaut)."_s,
+            .MailOption = u"Envoie le bon par e-mail au lieu d'écrire un fichier."_s,
+            .ToOption = u"L'adresse de --mail (par défaut : celle du client)."_s,
+            .ToValue = u"ADRESSE"_s,
             .OrderArgument = u"COMMANDE"_s,
             .OrderArgumentHelp = u"Le numéro de la commande."_s,
             .OutputArgument = u"SORTIE"_s,
             .OutputArgumentHelp = u"Le fichier à écrire (.rpf, .png, .pdf ou .xls) ; aucun avec --print."_s,
             .TryHelp = u"Essayez --help."_s,
             .ExpectedOrderOnly = u"Avec --print, seule la COMMANDE est attendue."_s,
+            .ExpectedOrderOnlyMail = u"Avec --mail, seule la COMMANDE est attendue."_s,
+            .PrintAndMail = u"--print et --mail ne vont pas ensemble."_s,
+            .ToWithoutMail = u"--to ne va qu'avec --mail."_s,
+            .LeftOutAddresses = u"Avertissement : laissé de côté, pas une adresse e-mail : "_s,
             .ExpectedOrderAndOutput = u"COMMANDE et SORTIE sont attendues."_s,
             .CopiesNotWhole = u"--copies demande un nombre entier, 1 ou plus."_s,
             .DataFolderMissing = u"Le dossier de données %1 n'existe pas"_s,
@@ -189,6 +227,12 @@ postgresql://[usuario@]servidor[:puerto]/base[?opciones], firebird:[servidor:]RU
 Con --print no hay SALIDA: la nota va a la impresora indicada con --printer,
 o a la impresora predeterminada, a su tamaño real, --copies veces.
 
+Con --mail no hay SALIDA: la nota va como PDF adjunto a la dirección de
+correo del cliente (o a --to DIRECCIÓN, varias separadas por ";"), por el
+servidor SMTP configurado en mail.ini junto a aliases.ini (vea
+impressao-pedido-export(1)); código de salida 2 también cuando no hay
+dirección.
+
 Estado de salida: 0 escrito (o enviado a la impresora); 2 el pedido no existe
 ("Pedido Não Encontrado!" en la salida de errores); 1 cualquier otro error,
 con su mensaje en la salida de errores. Nada queda en SALIDA cuando la
@@ -202,12 +246,19 @@ exportación falla.)"_s,
             .PrinterOption = u"La impresora de --print (predeterminada: la del sistema)."_s,
             .PrinterValue = u"NOMBRE"_s,
             .CopiesOption = u"Copias de --print (1 por omisión)."_s,
+            .MailOption = u"Envía la nota por correo en lugar de escribir un archivo."_s,
+            .ToOption = u"La dirección de --mail (por omisión: la del cliente)."_s,
+            .ToValue = u"DIRECCIÓN"_s,
             .OrderArgument = u"PEDIDO"_s,
             .OrderArgumentHelp = u"El número del pedido."_s,
             .OutputArgument = u"SALIDA"_s,
             .OutputArgumentHelp = u"El archivo a escribir (.rpf, .png, .pdf o .xls); ninguno con --print."_s,
             .TryHelp = u"Pruebe --help."_s,
             .ExpectedOrderOnly = u"Con --print solo se espera el PEDIDO."_s,
+            .ExpectedOrderOnlyMail = u"Con --mail solo se espera el PEDIDO."_s,
+            .PrintAndMail = u"--print y --mail no van juntos."_s,
+            .ToWithoutMail = u"--to solo va con --mail."_s,
+            .LeftOutAddresses = u"Aviso: dejado fuera, no es una dirección de correo: "_s,
             .ExpectedOrderAndOutput = u"Se esperan PEDIDO y SALIDA."_s,
             .CopiesNotWhole = u"--copies necesita un número entero, 1 o más."_s,
             .DataFolderMissing = u"La carpeta de datos %1 no existe"_s,

@@ -121,6 +121,13 @@ ExportResult exportNote(TForm1& form, const QString& orderNumber, const QString&
     return writeNote(form, format, output, fonts);
 }
 
+void prepareNoteSilently(TForm1& form, const QString& orderNumber)
+{
+    if (!form.LocateOrder(orderNumber))
+        throw OrderNotFound(u"Pedido Não Encontrado!"_s);
+    prepareSilently(*form.RLReport1);
+}
+
 void printNote(TForm1& form, const QString& orderNumber, const QString& printerName, int copies)
 {
     TRLPrinterWrapper& printer = SharedPrinter();

@@ -43,6 +43,10 @@ enum class PdfFonts { Named, Embedded };
 ExportResult exportNote(TForm1& form, const QString& orderNumber, const QString& output,
                         PdfFonts fonts = PdfFonts::Named);
 
+// Locates the order and prepares its note without progress or message
+// windows. Raises OrderNotFound, or RLError with the preparation's message.
+void prepareNoteSilently(TForm1& form, const QString& orderNumber);
+
 // Prints the note of the order through the printer filter, without windows,
 // on the printer named printerName (the default printer when it is empty),
 // copies times. Raises OrderNotFound, or RLError when the printer does not

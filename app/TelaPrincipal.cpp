@@ -1,6 +1,7 @@
 #include "app/TelaPrincipal.h"
 
 #include "app/ConsignmentNote.h"
+#include "app/mail/NoteMail.h"
 #include "common/RLConsts.h"
 #include "common/RLError.h"
 #include "engine/RLReport.h"
@@ -84,6 +85,8 @@ void TForm1::createOutputComponents()
     TRLPreviewSettings& settings = RLPreviewSetup1->Settings();
     settings.Position = poDesigned;
     settings.BorderIcons = biSystemMenu;
+    // Send: the note to the customer through the desktop's mail program.
+    RLPreviewSetup1->OnSend = [this](QObject* sender) { mail::sendNoteByMail(*this, qobject_cast<QWidget*>(sender)); };
 }
 
 platform::TStoredField* TForm1::persistentField(const QString& componentName) const

@@ -30,6 +30,7 @@ foreach(size 32 48 64 128 256)
 endforeach()
 
 install(FILES "${RL_PACKAGING}/aliases.ini" DESTINATION "${RL_DOC_DIR}/examples")
+install(FILES "${RL_PACKAGING}/mail.ini" DESTINATION "${RL_DOC_DIR}/examples")
 
 # Man pages get the version from project() and are compressed, as Debian
 # keeps them (gzip -n: no name or time stamp, so the bytes do not change).
@@ -70,8 +71,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation | fonts-liberation2, fonts-dejavu-core, fontconfig")
 # Qt SQL loads its database drivers as plugins, which no library links: the
 # shop's tables in SQLite, PostgreSQL or Firebird need the one for theirs.
+# "Enviar" opens the mail program through xdg-email when no portal answers.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-  "qt6-translations-l10n, libqt6sql6-sqlite, libqt6sql6-psql, libqt6sql6-ibase")
+  "qt6-translations-l10n, libqt6sql6-sqlite, libqt6sql6-psql, libqt6sql6-ibase, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -10,13 +10,13 @@ namespace rl::demo {
 
 namespace {
 
-QVariantHash customerRecord(const Customer& c, int serial)
+QVariantHash customerRecord(const Customer& c, int serial, const QString& email)
 {
     return {{u"CODIGO"_s, c.code}, {u"NOME"_s, c.name}, {u"TIPO_PESSOA"_s, isCompany(c) ? u"J"_s : u"F"_s},
             {u"ENDERECO"_s, c.address}, {u"BAIRRO"_s, c.district}, {u"CIDADE"_s, c.city}, {u"UF"_s, c.state},
             {u"CEP"_s, c.postCode}, {u"FONE"_s, c.phone}, {u"FAX"_s, c.fax}, {u"CGC"_s, c.cgc},
             {u"INSCRICAO"_s, c.stateRegistration}, {u"CPF"_s, c.cpf}, {u"CELULAR"_s, c.cellPhone},
-            {u"EMAIL"_s, c.email}, {u"DATA_FICHA"_s, QDate(2019, 3, 1).addDays(serial * 97).toString(u"dd/MM/yyyy"_s)},
+            {u"EMAIL"_s, email}, {u"DATA_FICHA"_s, QDate(2019, 3, 1).addDays(serial * 97).toString(u"dd/MM/yyyy"_s)},
             {u"NUM_DEPEND"_s, 0}, {u"VAL_ALUGUEL"_s, 0.0}, {u"ICM_IPI"_s, isCompany(c)},
             {u"VENDEDOR"_s, sellers()[serial % sellers().size()].code}, {u"TABELA"_s, u"1"_s},
             {u"VENDA"_s, u"S"_s}, {u"TROCA"_s, u"N"_s}, {u"ATIVO"_s, u"S"_s},
@@ -31,7 +31,8 @@ void writeCustomers(const QString& folder, const DemoVariant& variant)
     const ExtraColumn personKind{u"NOME"_s, {u"TIPO_PESSOA"_s, paradox_writer::FieldKind::Alpha, 1}};
     DemoTable table(u"Clientes"_s, variant, 1, {personKind});
     for (std::size_t i = 0; i < customers().size(); ++i)
-        table.add(customerRecord(customers()[i], int(i)));
+        table.add(customerRecord(customers()[i], int(i),
+                                 variant.customerEmails.value(customers()[i].code, customers()[i].email)));
     table.write(folder);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/FieldKind.h"
 
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -35,6 +36,8 @@ struct DemoVariant {
     // One more order after the demonstration orders, numbered with its item
     // count and holding that many items; 0 for none.
     int largeOrderItems = 0;
+    // Customers (by code) whose EMAIL field holds this text instead.
+    QHash<QString, QString> customerEmails;
 };
 
 }  // namespace rl::demo
