@@ -1,6 +1,7 @@
 #include "app/NoteExport.h"
 
 #include "app/NotePageFiles.h"
+#include "app/OrderSelection.h"
 #include "app/TelaPrincipal.h"
 #include "common/RLConsts.h"
 #include "engine/RLReport.h"
@@ -11,6 +12,7 @@
 #include "output/RLSpoolFilter.h"
 #include "output/RLXLSFilter.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <functional>
@@ -119,17 +121,89 @@ ExportResult exportNote(TForm1& form, const QString& orderNumber, const QString&
     return writeNote(form, format, output);
 }
 
-void printNote(TForm1& form, const QString& orderNumber, const QString& printerName, int copies)
+namespace {
+
+// Prepares the batch with the preparation's message taken; a failed note is
+// named with its order.
+void prepareBatch(TForm1& form, const QStringList& orders, BatchProgress progress)
+{
+    form.RLReport1->SetShowProgress(false);
+    PreparationMessage message;
+    const BatchResult result = prepareNotes(form, orders, progress);
+    if (result.outcome == BatchOutcome::Cancelled)
+        throw RLAbort();
+    if (result.outcome == BatchOutcome::Prepared)
+        return;
+    if (result.outcome == BatchOutcome::Missing)
+        throw OrderNotFound(missingOrdersMessage({result.failedOrder}));
+    if (message.text().isEmpty())
+        throw RLError(result.failedOrder + u": The note was not prepared"_s);
+    throw RLError(result.failedOrder + u": "_s + QString(message.text()).replace(u'\r', u": "_s));
+}
+
+void sendToPrinter(TForm1& form, const QString& printerName, int copies,
+                   const std::function<void()>& prepare)
 {
     TRLPrinterWrapper& printer = SharedPrinter();
     usePrinter(printer, printerName);
-    if (!form.LocateOrder(orderNumber))
-        throw OrderNotFound(u"Pedido Não Encontrado!"_s);
-    prepareSilently(*form.RLReport1);
+    prepare();
     printer.SetCopies(copies);
     TRLSpoolFilter filter;
     filter.setShowProgress(false);
     filter.RunOverPages(*form.RLReport1->Pages(), 1, -1, false);
+}
+
+}  // namespace
+
+ExportResult exportNotes(TForm1& form, const QStringList& orders, const QString& output, BatchProgress progress)
+{
+    const ExportFormat format = exportFormatOf(output);
+    prepareBatch(form, orders, progress);
+    return writeNote(form, format, output);
+}
+
+void printNotes(TForm1& form, const QStringList& orders, const QString& printerName, int copies)
+{
+    sendToPrinter(form, printerName, copies, [&] { prepareBatch(form, orders, BatchProgress::Hidden); });
+}
+
+QString eachOutputName(const QString& pattern, const QString& order)
+{
+    QString safe = order;
+    safe.replace(u'/', u'_').replace(u'\\', u'_');
+    return QString(pattern).replace(u"{order}"_s, safe);
+}
+
+QStringList exportEach(TForm1& form, const QStringList& orders, const QString& pattern, ExistingFiles existing)
+{
+    exportFormatOf(pattern);
+    if (!pattern.contains(u"{order}"_s))
+        throw RLError(u"The file pattern %1 needs {order}, which each order's number replaces"_s.arg(pattern));
+    QStringList names;
+    for (const QString& order : orders) {
+        const QString name = eachOutputName(pattern, order);
+        if (names.contains(name))
+            throw RLError(u"Two orders would be written to %1"_s.arg(name));
+        if (existing == ExistingFiles::Keep && QFileInfo::exists(name))
+            throw RLError(u"%1 exists; --force replaces it"_s.arg(name));
+        names.append(name);
+    }
+    for (qsizetype i = 0; i < orders.size(); ++i) {
+        const QString folder = QFileInfo(names.at(i)).absolutePath();
+        if (!QDir().mkpath(folder))
+            throw RLError(u"Cannot create the folder %1"_s.arg(folder));
+        exportNote(form, orders.at(i), names.at(i));
+    }
+    return names;
+}
+
+void printNote(TForm1& form, const QString& orderNumber, const QString& printerName, int copies)
+{
+    sendToPrinter(form, printerName, copies, [&] {
+        if (!form.LocateOrder(orderNumber))
+            throw OrderNotFound(u"Pedido Não Encontrado!"_s);
+        prepareSilently(*form.RLReport1);
+    });
 }
 
 }  // namespace rl::app

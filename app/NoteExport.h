@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/NoteBatch.h"
 #include "common/RLError.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace rl::app {
 
@@ -38,5 +40,31 @@ ExportResult exportNote(TForm1& form, const QString& orderNumber, const QString&
 // copies times. Raises OrderNotFound, or RLError when the printer does not
 // exist, there is none, or the printing fails.
 void printNote(TForm1& form, const QString& orderNumber, const QString& printerName, int copies);
+
+// The notes of orders, each in Pedidos, prepared one after another into one
+// store (prepareNotes) and written to output as exportNote writes one note:
+// one document, one workbook or one report file. Raises RLAbort when the
+// batch was cancelled, RLError naming the order whose note failed; output is
+// then left untouched.
+ExportResult exportNotes(TForm1& form, const QStringList& orders, const QString& output,
+                         BatchProgress progress = BatchProgress::Hidden);
+
+// The notes of orders printed as one job (copies of the whole batch,
+// collated), as printNote prints one note.
+void printNotes(TForm1& form, const QStringList& orders, const QString& printerName, int copies);
+
+enum class ExistingFiles { Keep, Replace };
+
+// The file of one order: pattern with every "{order}" replaced by the order
+// number, in which a "/" or "\\" becomes "_" so that a number cannot reach
+// another folder.
+QString eachOutputName(const QString& pattern, const QString& order);
+
+// One file per order, named by eachOutputName, each written as exportNote
+// writes it alone; missing folders are created. Every name is checked first:
+// a pattern without "{order}", two orders giving one name, or (with Keep) a
+// file already there raise RLError, and nothing is written. Returns the
+// names written, in the order of orders.
+QStringList exportEach(TForm1& form, const QStringList& orders, const QString& pattern, ExistingFiles existing);
 
 }  // namespace rl::app
