@@ -7,6 +7,7 @@
 #include "engine/RLReport.h"
 #include "engine/RLReportHooks.h"
 #include "output/RLPDFFilter.h"
+#include "pages/RLGraphicObject.h"
 #include "output/print/RLPrinters.h"
 #include "output/RLSaveCommand.h"
 #include "output/RLSpoolFilter.h"
@@ -176,7 +177,8 @@ QString eachOutputName(const QString& pattern, const QString& order)
 
 QStringList exportEach(TForm1& form, const QStringList& orders, const QString& pattern, ExistingFiles existing)
 {
-    exportFormatOf(pattern);
+    // PNG pages are written beside their name, the first as "-1".
+    const bool pages = exportFormatOf(pattern) == ExportFormat::PngPages;
     if (!pattern.contains(u"{order}"_s))
         throw RLError(u"The file pattern %1 needs {order}, which each order's number replaces"_s.arg(pattern));
     QStringList names;
@@ -184,14 +186,16 @@ QStringList exportEach(TForm1& form, const QStringList& orders, const QString& p
         const QString name = eachOutputName(pattern, order);
         if (names.contains(name))
             throw RLError(u"Two orders would be written to %1"_s.arg(name));
-        if (existing == ExistingFiles::Keep && QFileInfo::exists(name))
-            throw RLError(u"%1 exists; --force replaces it"_s.arg(name));
+        const QString first = pages ? pngPageName(name, 1) : name;
+        if (existing == ExistingFiles::Keep && QFileInfo::exists(first))
+            throw RLError(u"%1 exists; --force replaces it"_s.arg(first));
         names.append(name);
     }
     for (qsizetype i = 0; i < orders.size(); ++i) {
         const QString folder = QFileInfo(names.at(i)).absolutePath();
         if (!QDir().mkpath(folder))
             throw RLError(u"Cannot create the folder %1"_s.arg(folder));
+        RestartGroups();
         exportNote(form, orders.at(i), names.at(i));
     }
     return names;

@@ -88,11 +88,11 @@ ChosenOrders chooseOrders(platform::TDataSet& orders, const OrderSelection& sele
     } else {
         for (const QString& number : selection.numbers)
             (orders.locate(u"CODIGO"_s, number) ? chosen.found : chosen.missing).append(number);
-        chosen.missing.removeDuplicates();
     }
     // Numbers are compared as the order table's key compares them: character
     // codes, so "A1" follows "206".
     inKeyOrder(chosen.found);
+    inKeyOrder(chosen.missing);
     return chosen;
 }
 

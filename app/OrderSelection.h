@@ -26,8 +26,8 @@ struct OrderSelection {
     std::optional<DaySpan> days;
 };
 
-// The orders a selection found, in the order table's key order (order
-// number), each once, and the listed numbers that no order has, as given.
+// The orders a selection found, and the listed numbers that no order has,
+// each in the order table's key order (order number) and once.
 struct ChosenOrders {
     QStringList found;
     QStringList missing;

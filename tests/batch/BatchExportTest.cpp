@@ -1,6 +1,7 @@
 #include "BatchFixture.h"
 
 #include "XlsReadBack.h"
+#include "app/ExportCommand.h"
 #include "app/NoteExport.h"
 #include "app/TelaPrincipal.h"
 #include "common/RLError.h"

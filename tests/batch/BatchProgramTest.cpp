@@ -20,6 +20,8 @@ namespace {
 // The program's run with its arguments given and its dialogs recorded; the
 // preview window is replaced by a call that receives the prepared report.
 struct ProgramRun {
+    explicit ProgramRun(QStringList given) : arguments(std::move(given)) {}
+
     QStringList arguments;
     QStringList messages;
     int previews = 0;
@@ -69,15 +71,16 @@ TEST_F(BatchProgram, OpensOnePreviewOverTheChosenNotes)
         {{u"--load"_s}, 0, {}},
     };
     for (const Case& c : cases) {
-        ProgramRun program{c.arguments};
+        ProgramRun program(c.arguments);
         program.run(demoPath());
         const std::string what = c.arguments.join(u' ').toStdString();
         EXPECT_EQ(program.previews, c.pages > 0 ? 1 : 0) << what;
         EXPECT_EQ(program.previewedPages, c.pages) << what;
         const bool told = c.pages == 0 || !c.message.isEmpty();
         ASSERT_EQ(program.messages.size(), told ? 1 : 0) << what << ": " << program.messages.join(u'|').toStdString();
-        if (told)
+        if (told) {
             EXPECT_TRUE(program.messages.first().contains(c.message)) << program.messages.first().toStdString();
+        }
     }
 }
 
@@ -99,7 +102,7 @@ std::set<QString> wordsOf(TRLGraphicStorage& pages, int page)
 // the last note has is found on its page, from the first page shown.
 TEST_F(BatchProgram, FindInThePreviewReachesEveryNote)
 {
-    ProgramRun program{{u"--load"_s, u"12"_s}};
+    ProgramRun program({u"--load"_s, u"12"_s});
     int foundAt = -1;
     QString sought;
     program.inPreview = [&](TRLCustomReport& report) {

@@ -42,15 +42,15 @@ TEST_F(OrderSelectionTest, FindsTheOrdersInOrderNumberEachOnce)
     for (int order = 301; order <= 312; ++order)
         busyDayOrders << QString::number(order);
     const SelectionCase cases[] = {
-        {"a list with a missing order and a repeat", numbers({u"151"_s, u"999"_s, u"123"_s, u"151"_s, u"999"_s}),
-         {u"123"_s, u"151"_s}, {u"999"_s}},
-        {"codes exactly as typed", numbers({u"a1"_s, u"A1"_s, u" 123"_s}), {u"A1"_s}, {u"a1"_s, u" 123"_s}},
+        {"a list with a missing order and a repeat", numbers({u"151"_s, u"999"_s, u"123"_s, u"151"_s, u"998"_s, u"999"_s}),
+         {u"123"_s, u"151"_s}, {u"998"_s, u"999"_s}},
+        {"codes exactly as typed", numbers({u"a1"_s, u"A1"_s, u" 123"_s}), {u"A1"_s}, {u" 123"_s, u"a1"_s}},
         {"letters after digits", numbers({u"A1"_s, u"206"_s, u"1000"_s}), {u"206"_s, u"A1"_s}, {u"1000"_s}},
         {"a load", load(12), {u"123"_s, u"144"_s, u"145"_s, u"201"_s}, {}},
         {"an empty load", load(99), {}, {}},
         {"a day of many", days(busyDay, busyDay), busyDayOrders, {}},
-        {"a span of days", days({2024, 11, 7}, {2024, 11, 8}), {u"144"_s, u"145"_s, u"150"_s, u"151"_s}, {}},
-        {"days without orders", days({2024, 12, 24}, {2024, 12, 31}), {}, {}},
+        {"a span of days", days(QDate(2024, 11, 7), QDate(2024, 11, 8)), {u"144"_s, u"145"_s, u"150"_s, u"151"_s}, {}},
+        {"days without orders", days(QDate(2024, 12, 24), QDate(2024, 12, 31)), {}, {}},
     };
     app::TForm1 form(demoPath(), app::StartUpActions{});
     for (const SelectionCase& c : cases) {
