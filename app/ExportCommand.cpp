@@ -71,9 +71,10 @@ created, and an existing file is replaced only with --force.
   impressao-pedido-export --date 2024-11-06 --each notas/{order}.pdf
 
 Exit status: 0 written (or sent to the printer); 2 the order does not exist ("Pedido Não Encontrado!"
-on standard error), or some ORDERs do not exist (the others are written and the missing ones named),
-or the load or days have no order (nothing written); 1 any other error, with its message on standard
-error. Nothing is left at OUTPUT when the export fails.)"_s;
+on standard error), some ORDERs do not exist (the others are written, the
+missing ones named in one line), or the load or days have no order (nothing
+written); 1 any other error, with its message on standard error.
+Nothing is left at OUTPUT when the export fails.)"_s;
 
 void describe(QCommandLineParser& parser)
 {
@@ -239,7 +240,7 @@ int runBatchCommand(const QCommandLineParser& parser, QTextStream& err)
     request.existing = parser.isSet(u"force"_s) ? ExistingFiles::Replace : ExistingFiles::Keep;
     if (!printing && !each) {
         if (numbers.isEmpty()) {
-            err << u"Expected OUTPUT after the orders."_s << Qt::endl;
+            err << u"Expected OUTPUT after the orders (or --each PATTERN, or --print)."_s << Qt::endl;
             return exportFailed;
         }
         request.output = numbers.takeLast();

@@ -13,52 +13,25 @@
 // while and about 300 MB of the temporary folder.
 
 #include "bench/support/DemoFolder.h"
+#include "bench/support/ProcessRun.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
+
+using rl::bench::ProcessRun;
 
 constexpr const char* kBusyDay = "2024-11-29";
 
-struct Run {
-    double seconds = 0;
-    double peakMegabytes = 0;
-    bool ok = false;
-};
-
-Run runExport(std::vector<std::string> args)
+ProcessRun runExport(const std::vector<std::string>& arguments)
 {
-    args.insert(args.begin(), RL_EXPORT_PROGRAM);
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    Run run;
-    const auto start = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    if (posix_spawn(&child, RL_EXPORT_PROGRAM, nullptr, nullptr, argv.data(), environ) != 0)
-        return run;
-    int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child)
-        return run;
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.peakMegabytes = double(usage.ru_maxrss) / 1024;  // kilobytes on Linux
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return run;
+    return rl::bench::runProgram(RL_EXPORT_PROGRAM, arguments);
 }
 
 std::string orderNumber(int n)
@@ -73,7 +46,7 @@ void timeRuns(benchmark::State& state, const std::vector<std::string>& args)
 {
     double peak = 0;
     for (auto _ : state) {
-        const Run run = runExport(args);
+        const ProcessRun run = runExport(args);
         if (!run.ok) {
             state.SkipWithError("the export program failed");
             break;
@@ -112,7 +85,7 @@ void notesOneByOne(benchmark::State& state)
         double total = 0;
         for (int n = 1; n <= orders; ++n) {
             const std::string order = orderNumber(n);
-            const Run run = runExport({"--data", folder, order, out.filePath(QString::fromStdString(order) +
+            const ProcessRun run = runExport({"--data", folder, order, out.filePath(QString::fromStdString(order) +
                                                                              QStringLiteral(".pdf")).toStdString()});
             if (!run.ok) {
                 state.SkipWithError("the export program failed");

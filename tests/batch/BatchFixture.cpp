@@ -11,21 +11,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace rl::test {
 
-std::unique_ptr<DemoFolder> BatchTest::s_demo;
-std::optional<LocaleScope> BatchTest::s_brazil;
-
-void BatchTest::SetUpTestSuite()
-{
-    s_demo = std::make_unique<DemoFolder>();
-    s_brazil.emplace(QLocale(QLocale::Portuguese, QLocale::Brazil));
-}
-
-void BatchTest::TearDownTestSuite()
-{
-    s_brazil.reset();
-    s_demo.reset();
-}
-
 ExportRun runExport(const QStringList& arguments)
 {
     ExportRun run;

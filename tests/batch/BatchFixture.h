@@ -1,35 +1,20 @@
 #pragma once
 
-// The demonstration database for a suite of batch tests, the export command
-// run in this process or as a program, and report files read page by page.
+// The export command run in this process or as a program, and report files
+// read page by page, over the note tests' demonstration database.
 
-#include "DemoFolder.h"
-#include "LocaleScope.h"
 #include "ToolRun.h"
+#include "tests/note/NoteFixture.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <optional>
 
 namespace rl::test {
 
-// The demonstration database (without its two largest orders), written once
-// for the suite, and Brazilian regional settings.
-class BatchTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite();
-    static void TearDownTestSuite();
-    static QString demoPath() { return s_demo->path(); }
-
-private:
-    static std::unique_ptr<DemoFolder> s_demo;
-    static std::optional<LocaleScope> s_brazil;
-};
+using BatchTest = NoteTest;
 
 struct ExportRun {
     int status = -1;
