@@ -9,7 +9,8 @@
 //
 // dayIntoOnePdf with a history: --date over the 300 orders of that day in a
 // shop of 100,000 older orders (1,000,000 item rows, keyed) within 1.5 times
-// the time over a shop holding only them. Writing that database takes a
+// the time over a shop holding only them (300/0, whose items are unkeyed as
+// the demonstration's are, and 300/1, keyed by one older order). Writing that database takes a
 // while and about 300 MB of the temporary folder.
 
 #include "bench/support/DemoFolder.h"
@@ -36,7 +37,7 @@ ProcessRun runExport(const std::vector<std::string>& arguments)
 
 std::string orderNumber(int n)
 {
-    char code[8];
+    char code[16];
     std::snprintf(code, sizeof code, "D%05d", n);
     return code;
 }
@@ -66,7 +67,9 @@ void dayIntoOnePdf(benchmark::State& state)
     const QTemporaryDir out;
     const std::string output = out.filePath(QStringLiteral("dia.pdf")).toStdString();
     timeRuns(state, {"--data", folder, "--date", kBusyDay, output});
-    state.SetLabel(history > 0 ? "with history, keyed" : "the day's orders only");
+    // Without a history the demonstration items are unkeyed; one older order
+    // makes every order table keyed, as the history's are.
+    state.SetLabel(history > 1 ? "with history, keyed" : history == 1 ? "the day's orders, keyed" : "the day's orders only");
 }
 
 void oneNote(benchmark::State& state)
@@ -101,7 +104,7 @@ void notesOneByOne(benchmark::State& state)
 
 BENCHMARK(oneNote)->Arg(500)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(dayIntoOnePdf)
-    ->Args({500, 0})->Args({300, 0})->Args({300, 100000})
+    ->Args({500, 0})->Args({300, 0})->Args({300, 1})->Args({300, 100000})
     ->UseManualTime()->Iterations(3)->Repetitions(3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(notesOneByOne)->Arg(500)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
