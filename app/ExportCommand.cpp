@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -244,6 +245,16 @@ int runBatchCommand(const QCommandLineParser& parser, QTextStream& err)
             return exportFailed;
         }
         request.output = numbers.takeLast();
+    }
+    // A file name among the orders, or an output of no known format, is an
+    // argument out of place rather than an order to look for.
+    const bool misplaced = std::any_of(numbers.begin(), numbers.end(),
+                                       [](const QString& number) { return knownExportFormat(number).has_value(); });
+    if (misplaced || (!printing && !each && !knownExportFormat(request.output))) {
+        err << (printing ? u"Expected ORDER only with --print.\n"_s : u"Expected ORDER and OUTPUT.\n"_s)
+            << parser.helpText();
+        err.flush();
+        return exportFailed;
     }
     const std::optional<OrderSelection> selection = batchSelection(parser, numbers, err);
     if (!selection)

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
@@ -99,7 +100,7 @@ ExportResult writeNote(TForm1& form, ExportFormat format, const QString& output)
 
 }  // namespace
 
-ExportFormat exportFormatOf(const QString& output)
+std::optional<ExportFormat> knownExportFormat(const QString& output)
 {
     const QString suffix = QFileInfo(output).suffix().toLower();
     if (suffix == u"rpf")
@@ -110,6 +111,13 @@ ExportFormat exportFormatOf(const QString& output)
         return ExportFormat::Pdf;
     if (suffix == u"xls")
         return ExportFormat::Workbook;
+    return std::nullopt;
+}
+
+ExportFormat exportFormatOf(const QString& output)
+{
+    if (const std::optional<ExportFormat> format = knownExportFormat(output))
+        return *format;
     throw RLError(u"Unknown output format: %1 (use .rpf, .png, .pdf or .xls)"_s.arg(output));
 }
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace rl::app {
 
 class TForm1;
@@ -21,6 +23,8 @@ enum class ExportFormat { ReportFile, PngPages, Pdf, Workbook };
 // The format named by the output's extension, in any letter case. Raises
 // RLError for an extension the export does not know.
 ExportFormat exportFormatOf(const QString& output);
+// The same, or none for an extension the export does not know.
+std::optional<ExportFormat> knownExportFormat(const QString& output);
 
 // What a written note had to give up: the characters that Windows-1252, the
 // PDF's text encoding, cannot hold, each once; they were written as "?".
