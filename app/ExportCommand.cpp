@@ -26,6 +26,7 @@ struct ExportRequest {
     std::optional<QString> dataFolder;
     QString order;
     QString output;
+    PdfFonts fonts = PdfFonts::Named;
 };
 
 // Several orders, a load or days: the notes go out together.
@@ -35,6 +36,7 @@ struct BatchRequest {
     QString output;        // one file, or empty
     QString eachPattern;   // one file per order, or empty
     ExistingFiles existing = ExistingFiles::Keep;
+    PdfFonts fonts = PdfFonts::Named;
 };
 
 struct PrintRequest {
@@ -85,6 +87,8 @@ void describe(QCommandLineParser& parser)
     parser.addOption(QCommandLineOption(
         u"data"_s, u"The folder of the eight shop tables, instead of the alias VELTRIS."_s, u"DIR"_s));
     parser.addOption(QCommandLineOption(u"print"_s, u"Print the note instead of writing a file."_s));
+    parser.addOption(QCommandLineOption(
+        u"embed-fonts"_s, u"Write a .pdf with its fonts embedded, so it looks the same on any device."_s));
     parser.addOption(QCommandLineOption(u"printer"_s, u"The printer for --print (default: the system's)."_s,
                                         u"NAME"_s));
     parser.addOption(QCommandLineOption(u"copies"_s, u"Copies for --print (default 1)."_s, u"N"_s, u"1"_s));
@@ -136,14 +140,22 @@ std::unique_ptr<TForm1> openForm(const std::optional<QString>& dataFolder)
     return std::make_unique<TForm1>(tablesFolder(dataFolder), StartUpActions{});
 }
 
+// What the written file had to give up, one warning line each.
+void warnAbout(const ExportResult& result, QTextStream& err)
+{
+    if (!result.unmappedCharacters.isEmpty())
+        err << u"Warning: written as \"?\", not in Windows-1252: "_s << result.unmappedCharacters << Qt::endl;
+    if (!result.missingCharacters.isEmpty())
+        err << u"Warning: no font has a glyph for: "_s << result.missingCharacters << Qt::endl;
+    for (const QString& font : result.unembeddedFonts)
+        err << u"Warning: font not embedded, named only: "_s << font << Qt::endl;
+}
+
 int exportOrder(const ExportRequest& request, QTextStream& err)
 {
     return reportingStatus(
         [&] {
-            const ExportResult result = exportNote(*openForm(request.dataFolder), request.order, request.output);
-            if (!result.unmappedCharacters.isEmpty())
-                err << u"Warning: written as \"?\", not in Windows-1252: "_s << result.unmappedCharacters
-                    << Qt::endl;
+            warnAbout(exportNote(*openForm(request.dataFolder), request.order, request.output, request.fonts), err);
         },
         err);
 }
@@ -188,11 +200,9 @@ void writeBatch(TForm1& form, const BatchRequest& request, const std::optional<P
     if (print) {
         printNotes(form, orders, print->printer, print->copies);
     } else if (!request.eachPattern.isEmpty()) {
-        exportEach(form, orders, request.eachPattern, request.existing);
+        exportEach(form, orders, request.eachPattern, request.existing, request.fonts);
     } else {
-        const ExportResult result = exportNotes(form, orders, request.output);
-        if (!result.unmappedCharacters.isEmpty())
-            err << u"Warning: written as \"?\", not in Windows-1252: "_s << result.unmappedCharacters << Qt::endl;
+        warnAbout(exportNotes(form, orders, request.output, request.fonts), err);
     }
 }
 
@@ -239,6 +249,7 @@ int runBatchCommand(const QCommandLineParser& parser, QTextStream& err)
         request.dataFolder = parser.value(u"data"_s);
     request.eachPattern = parser.value(u"each"_s);
     request.existing = parser.isSet(u"force"_s) ? ExistingFiles::Replace : ExistingFiles::Keep;
+    request.fonts = parser.isSet(u"embed-fonts"_s) ? PdfFonts::Embedded : PdfFonts::Named;
     if (!printing && !each) {
         if (numbers.isEmpty()) {
             err << u"Expected OUTPUT after the orders (or --each PATTERN, or --print)."_s << Qt::endl;
@@ -301,7 +312,9 @@ int runExportCommand(const QStringList& arguments, QTextStream& out, QTextStream
     if (parser.isSet(u"data"_s))
         dataFolder = parser.value(u"data"_s);
     if (!printing)
-        return exportOrder({dataFolder, positional.at(0), positional.at(1)}, err);
+        return exportOrder({dataFolder, positional.at(0), positional.at(1),
+                            parser.isSet(u"embed-fonts"_s) ? PdfFonts::Embedded : PdfFonts::Named},
+                           err);
     const std::optional<PrintRequest> print = printRequest(parser, err);
     return print ? printOrder({dataFolder, positional.at(0), {}}, *print, err) : exportFailed;
 }

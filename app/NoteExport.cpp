@@ -83,16 +83,17 @@ void runSaveFilter(TRLCustomSaveFilter& filter, TRLGraphicStorage& pages, const 
 ExportResult writePdf(TRLPDFFilter& filter, TRLGraphicStorage& pages, const QString& output)
 {
     runSaveFilter(filter, pages, output);
-    return {filter.UnmappedCharacters()};
+    return {filter.UnmappedCharacters(), filter.MissingCharacters(), filter.UnembeddedFonts()};
 }
 
-ExportResult writeNote(TForm1& form, ExportFormat format, const QString& output)
+ExportResult writeNote(TForm1& form, ExportFormat format, const QString& output, PdfFonts fonts)
 {
     TRLGraphicStorage& pages = *form.RLReport1->Pages();
     switch (format) {
     case ExportFormat::ReportFile: SaveReportFile(pages, output); break;
     case ExportFormat::PngPages: savePngPages(pages, output); break;
-    case ExportFormat::Pdf: return writePdf(*form.RLPDFFilter1, pages, output);
+    case ExportFormat::Pdf:
+        return writePdf(fonts == PdfFonts::Embedded ? *form.RLPDFFilter2 : *form.RLPDFFilter1, pages, output);
     case ExportFormat::Workbook: runSaveFilter(*form.RLXLSFilter1, pages, output); break;
     }
     return {};
@@ -121,13 +122,13 @@ ExportFormat exportFormatOf(const QString& output)
     throw RLError(u"Unknown output format: %1 (use .rpf, .png, .pdf or .xls)"_s.arg(output));
 }
 
-ExportResult exportNote(TForm1& form, const QString& orderNumber, const QString& output)
+ExportResult exportNote(TForm1& form, const QString& orderNumber, const QString& output, PdfFonts fonts)
 {
     const ExportFormat format = exportFormatOf(output);
     if (!form.LocateOrder(orderNumber))
         throw OrderNotFound(u"Pedido Não Encontrado!"_s);
     prepareSilently(*form.RLReport1);
-    return writeNote(form, format, output);
+    return writeNote(form, format, output, fonts);
 }
 
 namespace {
@@ -164,11 +165,12 @@ void sendToPrinter(TForm1& form, const QString& printerName, int copies,
 
 }  // namespace
 
-ExportResult exportNotes(TForm1& form, const QStringList& orders, const QString& output, BatchProgress progress)
+ExportResult exportNotes(TForm1& form, const QStringList& orders, const QString& output, PdfFonts fonts,
+                         BatchProgress progress)
 {
     const ExportFormat format = exportFormatOf(output);
     prepareBatch(form, orders, progress);
-    return writeNote(form, format, output);
+    return writeNote(form, format, output, fonts);
 }
 
 void printNotes(TForm1& form, const QStringList& orders, const QString& printerName, int copies)
@@ -183,7 +185,8 @@ QString eachOutputName(const QString& pattern, const QString& order)
     return QString(pattern).replace(u"{order}"_s, safe);
 }
 
-QStringList exportEach(TForm1& form, const QStringList& orders, const QString& pattern, ExistingFiles existing)
+QStringList exportEach(TForm1& form, const QStringList& orders, const QString& pattern, ExistingFiles existing,
+                       PdfFonts fonts)
 {
     // PNG pages are written beside their name, the first as "-1".
     const bool pages = exportFormatOf(pattern) == ExportFormat::PngPages;
@@ -204,7 +207,7 @@ QStringList exportEach(TForm1& form, const QStringList& orders, const QString& p
         if (!QDir().mkpath(folder))
             throw RLError(u"Cannot create the folder %1"_s.arg(folder));
         RestartGroups();
-        exportNote(form, orders.at(i), names.at(i));
+        exportNote(form, orders.at(i), names.at(i), fonts);
     }
     return names;
 }

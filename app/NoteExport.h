@@ -30,14 +30,23 @@ std::optional<ExportFormat> knownExportFormat(const QString& output);
 // PDF's text encoding, cannot hold, each once; they were written as "?".
 struct ExportResult {
     QString unmappedCharacters;
+    // With embedded fonts: characters no font has a glyph for, and faces
+    // written named because their font file could not be embedded.
+    QString missingCharacters;
+    QStringList unembeddedFonts;
 };
+
+// How a PDF is written: as the preview's "Documento PDF" does, or with its
+// fonts embedded.
+enum class PdfFonts { Named, Embedded };
 
 // Locates the order (its number taken exactly as given), prepares its note
 // without progress or message windows and writes it to output in the format
 // its extension names, a PDF through the form's PDF filter. Raises
 // OrderNotFound, or RLError with the preparation's or the writer's message;
 // output is then left untouched.
-ExportResult exportNote(TForm1& form, const QString& orderNumber, const QString& output);
+ExportResult exportNote(TForm1& form, const QString& orderNumber, const QString& output,
+                        PdfFonts fonts = PdfFonts::Named);
 
 // Prints the note of the order through the printer filter, without windows,
 // on the printer named printerName (the default printer when it is empty),
@@ -51,7 +60,7 @@ void printNote(TForm1& form, const QString& orderNumber, const QString& printerN
 // batch was cancelled, RLError naming the order whose note failed; output is
 // then left untouched.
 ExportResult exportNotes(TForm1& form, const QStringList& orders, const QString& output,
-                         BatchProgress progress = BatchProgress::Hidden);
+                         PdfFonts fonts = PdfFonts::Named, BatchProgress progress = BatchProgress::Hidden);
 
 // The notes of orders printed as one job (copies of the whole batch,
 // collated), as printNote prints one note.
@@ -69,6 +78,7 @@ QString eachOutputName(const QString& pattern, const QString& order);
 // a pattern without "{order}", two orders giving one name, or (with Keep) a
 // file already there raise RLError, and nothing is written. Returns the
 // names written, in the order of orders.
-QStringList exportEach(TForm1& form, const QStringList& orders, const QString& pattern, ExistingFiles existing);
+QStringList exportEach(TForm1& form, const QStringList& orders, const QString& pattern, ExistingFiles existing,
+                       PdfFonts fonts = PdfFonts::Named);
 
 }  // namespace rl::app

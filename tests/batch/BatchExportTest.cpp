@@ -203,7 +203,8 @@ TEST_F(BatchExport, CancelInTheMiddleStopsTheBatchAndWritesNothing)
             window->BitBtnCancel()->click();
         }
     };
-    EXPECT_THROW(app::exportNotes(form, {u"123"_s, u"144"_s, u"145"_s, u"201"_s}, file, app::BatchProgress::Shown),
+    EXPECT_THROW(app::exportNotes(form, {u"123"_s, u"144"_s, u"145"_s, u"201"_s}, file, app::PdfFonts::Named,
+                                  app::BatchProgress::Shown),
                  RLAbort);
     EXPECT_EQ(notesStarted, 2) << "no note after the cancelled one";
     EXPECT_EQ(bars, 2);
