@@ -1,15 +1,18 @@
 #include "app/ExportCommand.h"
 
+#include "app/ExportTexts.h"
 #include "app/MainRoutine.h"
 #include "app/NoteExport.h"
 #include "app/OrderSelection.h"
 #include "app/TelaPrincipal.h"
 #include "common/RLUtils.h"
+#include "platform/RLQtTranslations.h"
 #include "rl/Version.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QTextStream>
+#include <QTranslator>
 
 #include <algorithm>
 #include <functional>
@@ -44,62 +47,28 @@ struct PrintRequest {
     int copies = 1;
 };
 
-const QString kDescription = uR"(Writes the consignment note of one order to a file, without any window.
-
-ORDER is the order number, used exactly as given. The extension of OUTPUT
-picks the format:
-  .rpf  the report file
-  .png  one PNG per page at 96 dots per inch: page N goes to OUTPUT with
-        "-N" before ".png" (note.png -> note-1.png, note-2.png, ...)
-  .pdf  a PDF document, as the preview's Save writes it; characters that
-        its text encoding (Windows-1252) cannot hold are written as "?"
-        and named in one warning on standard error
-  .xls  an Excel 97-2003 workbook, one worksheet per page
-The tables are read from the folder the alias VELTRIS names in aliases.ini,
-or from DIR with --data.
-
-With --print there is no OUTPUT: the note goes to the printer named with
---printer, or to the default printer, at its real size, --copies times.
-
-Several notes at once: several ORDERs, --load N (every order of the load
-N, Pedidos.CARGA) or --date DAY (every order of the day, Pedidos.DATA, as
-2024-11-06, or of the days FROM..TO). The orders come in order number,
-each note as it is alone, starting on a new page, all in one OUTPUT (or
-one print job; --copies copies the whole batch, collated). With --each
-PATTERN there is no OUTPUT: each order goes to a file of its own, PATTERN
-with {order} replaced by its number (notas/{order}.pdf); folders are
-created, and an existing file is replaced only with --force.
-  impressao-pedido-export --load 12 --print
-  impressao-pedido-export --date 2024-11-06 dia.pdf
-  impressao-pedido-export --date 2024-11-06 --each notas/{order}.pdf
-
-Exit status: 0 written (or sent to the printer); 2 the order does not exist ("Pedido Não Encontrado!"
-on standard error), some ORDERs do not exist (the others are written, the
-missing ones named in one line), or the load or days have no order (nothing
-written); 1 any other error, with its message on standard error.
-Nothing is left at OUTPUT when the export fails.)"_s;
+const ExportTexts& texts()
+{
+    return exportTexts().chosen();
+}
 
 void describe(QCommandLineParser& parser)
 {
-    parser.setApplicationDescription(kDescription);
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addOption(QCommandLineOption(
-        u"data"_s, u"The folder of the eight shop tables, instead of the alias VELTRIS."_s, u"DIR"_s));
-    parser.addOption(QCommandLineOption(u"print"_s, u"Print the note instead of writing a file."_s));
-    parser.addOption(QCommandLineOption(
-        u"embed-fonts"_s, u"Write a .pdf with its fonts embedded, so it looks the same on any device."_s));
-    parser.addOption(QCommandLineOption(u"printer"_s, u"The printer for --print (default: the system's)."_s,
-                                        u"NAME"_s));
-    parser.addOption(QCommandLineOption(u"copies"_s, u"Copies for --print (default 1)."_s, u"N"_s, u"1"_s));
-    parser.addOption(QCommandLineOption(u"load"_s, u"Every order of the load N (CARGA)."_s, u"N"_s));
-    parser.addOption(QCommandLineOption(
-        u"date"_s, u"Every order of the day DAY (DATA), YYYY-MM-DD, or of the days FROM..TO."_s, u"DAY"_s));
-    parser.addOption(QCommandLineOption(
-        u"each"_s, u"One file per order, named PATTERN with {order} replaced; no OUTPUT."_s, u"PATTERN"_s));
-    parser.addOption(QCommandLineOption(u"force"_s, u"With --each, replace files that exist."_s));
-    parser.addPositionalArgument(u"ORDER"_s, u"The order number; several for one batch."_s, u"ORDER..."_s);
-    parser.addPositionalArgument(u"OUTPUT"_s, u"The file to write (.rpf, .png, .pdf or .xls); none with --print."_s);
+    parser.setApplicationDescription(texts().Description + u"\n\n"_s + texts().BatchDescription);
+    parser.addOption(QCommandLineOption({u"?"_s, u"h"_s, u"help"_s}, texts().HelpOption));
+    parser.addOption(QCommandLineOption(u"version"_s, texts().VersionOption));
+    parser.addOption(QCommandLineOption(u"data"_s, texts().DataOption, texts().DataValue));
+    parser.addOption(QCommandLineOption(u"print"_s, texts().PrintOption));
+    parser.addOption(QCommandLineOption(u"embed-fonts"_s, texts().EmbedFontsOption));
+    parser.addOption(QCommandLineOption(u"printer"_s, texts().PrinterOption, texts().PrinterValue));
+    parser.addOption(QCommandLineOption(u"copies"_s, texts().CopiesOption, u"N"_s, u"1"_s));
+    parser.addOption(QCommandLineOption(u"load"_s, texts().LoadOption, u"N"_s));
+    parser.addOption(QCommandLineOption(u"date"_s, texts().DateOption, texts().DateValue));
+    parser.addOption(QCommandLineOption(u"each"_s, texts().EachOption, texts().EachValue));
+    parser.addOption(QCommandLineOption(u"force"_s, texts().ForceOption));
+    parser.addPositionalArgument(texts().OrderArgument, texts().OrdersArgumentHelp,
+                                 texts().OrderArgument + u"..."_s);
+    parser.addPositionalArgument(texts().OutputArgument, texts().OutputArgumentHelp);
 }
 
 // Runs one export or print, turning its errors into the exit status and a
@@ -129,9 +98,9 @@ QString tablesFolder(const std::optional<QString>& dataFolder)
         return shopDatabaseFolder();
     const QFileInfo folder(*dataFolder);
     if (!folder.exists())
-        throw RLError(u"The data folder %1 does not exist"_s.arg(*dataFolder));
+        throw RLError(texts().DataFolderMissing.arg(*dataFolder));
     if (!folder.isDir())
-        throw RLError(u"The data folder %1 is not a folder"_s.arg(*dataFolder));
+        throw RLError(texts().DataFolderNotAFolder.arg(*dataFolder));
     return *dataFolder;
 }
 
@@ -144,11 +113,11 @@ std::unique_ptr<TForm1> openForm(const std::optional<QString>& dataFolder)
 void warnAbout(const ExportResult& result, QTextStream& err)
 {
     if (!result.unmappedCharacters.isEmpty())
-        err << u"Warning: written as \"?\", not in Windows-1252: "_s << result.unmappedCharacters << Qt::endl;
+        err << texts().UnmappedCharacters << result.unmappedCharacters << Qt::endl;
     if (!result.missingCharacters.isEmpty())
-        err << u"Warning: no font has a glyph for: "_s << result.missingCharacters << Qt::endl;
+        err << texts().MissingGlyphs << result.missingCharacters << Qt::endl;
     for (const QString& font : result.unembeddedFonts)
-        err << u"Warning: font not embedded, named only: "_s << font << Qt::endl;
+        err << texts().FontNotEmbedded << font << Qt::endl;
 }
 
 int exportOrder(const ExportRequest& request, QTextStream& err)
@@ -174,21 +143,21 @@ std::optional<OrderSelection> batchSelection(const QCommandLineParser& parser, c
     const bool load = parser.isSet(u"load"_s);
     const bool date = parser.isSet(u"date"_s);
     if ((load || date) && (load == date || !numbers.isEmpty())) {
-        err << u"Give order numbers, --load or --date, only one of them."_s << Qt::endl;
+        err << texts().SelectionConflict << Qt::endl;
         return std::nullopt;
     }
     OrderSelection selection;
     selection.numbers = numbers;
     if (load && !(selection.load = parseLoad(parser.value(u"load"_s)))) {
-        err << u"--load needs a load number, such as 12."_s << Qt::endl;
+        err << texts().BadLoadArgument << Qt::endl;
         return std::nullopt;
     }
     if (date && !(selection.days = parseDays(parser.value(u"date"_s)))) {
-        err << u"--date needs a day such as 2024-11-06, or days FROM..TO with FROM not after TO."_s << Qt::endl;
+        err << texts().BadDaysArgument << Qt::endl;
         return std::nullopt;
     }
     if (!load && !date && numbers.isEmpty()) {
-        err << u"Expected ORDER, --load or --date."_s << Qt::endl;
+        err << texts().ExpectedSelection << Qt::endl;
         return std::nullopt;
     }
     return selection;
@@ -229,7 +198,7 @@ std::optional<PrintRequest> printRequest(const QCommandLineParser& parser, QText
     bool ok = false;
     const int copies = parser.value(u"copies"_s).toInt(&ok);
     if (!ok || copies < 1) {
-        err << u"--copies needs a whole number of 1 or more."_s << Qt::endl;
+        err << texts().CopiesNotWhole << Qt::endl;
         return std::nullopt;
     }
     return PrintRequest{parser.value(u"printer"_s), copies};
@@ -241,7 +210,7 @@ int runBatchCommand(const QCommandLineParser& parser, QTextStream& err)
     const bool printing = parser.isSet(u"print"_s);
     const bool each = parser.isSet(u"each"_s);
     if (printing && each) {
-        err << u"--each writes files; it does not go with --print."_s << Qt::endl;
+        err << texts().EachNotWithPrint << Qt::endl;
         return exportFailed;
     }
     BatchRequest request;
@@ -252,7 +221,7 @@ int runBatchCommand(const QCommandLineParser& parser, QTextStream& err)
     request.fonts = parser.isSet(u"embed-fonts"_s) ? PdfFonts::Embedded : PdfFonts::Named;
     if (!printing && !each) {
         if (numbers.isEmpty()) {
-            err << u"Expected OUTPUT after the orders (or --each PATTERN, or --print)."_s << Qt::endl;
+            err << texts().ExpectedBatchOutput << Qt::endl;
             return exportFailed;
         }
         request.output = numbers.takeLast();
@@ -262,8 +231,7 @@ int runBatchCommand(const QCommandLineParser& parser, QTextStream& err)
     const bool misplaced = std::any_of(numbers.begin(), numbers.end(),
                                        [](const QString& number) { return knownExportFormat(number).has_value(); });
     if (misplaced || (!printing && !each && !knownExportFormat(request.output))) {
-        err << (printing ? u"Expected ORDER only with --print.\n"_s : u"Expected ORDER and OUTPUT.\n"_s)
-            << parser.helpText();
+        err << (printing ? texts().ExpectedOrderOnly : texts().ExpectedOrderAndOutput) << u'\n' << parser.helpText();
         err.flush();
         return exportFailed;
     }
@@ -281,10 +249,15 @@ int runBatchCommand(const QCommandLineParser& parser, QTextStream& err)
 
 int runExportCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
+    // The parser's own words ("Usage:", "Options:", its errors) come from
+    // Qt's translations; ours from the table.
+    const std::unique_ptr<QTranslator> qtTexts = platform::qtTranslationsFor(QLocale::system());
+    if (qtTexts)
+        QCoreApplication::installTranslator(qtTexts.get());
     QCommandLineParser parser;
     describe(parser);
     if (!parser.parse(arguments)) {
-        err << parser.errorText() << u"\nTry --help."_s << Qt::endl;
+        err << parser.errorText() << u'\n' << texts().TryHelp << Qt::endl;
         return exportFailed;
     }
     if (parser.isSet(u"help"_s)) {
@@ -303,8 +276,7 @@ int runExportCommand(const QStringList& arguments, QTextStream& out, QTextStream
     if (batch)
         return runBatchCommand(parser, err);
     if (positional.size() != (printing ? 1 : 2)) {
-        err << (printing ? u"Expected ORDER only with --print.\n"_s : u"Expected ORDER and OUTPUT.\n"_s)
-            << parser.helpText();
+        err << (printing ? texts().ExpectedOrderOnly : texts().ExpectedOrderAndOutput) << u'\n' << parser.helpText();
         err.flush();
         return exportFailed;
     }

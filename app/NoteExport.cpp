@@ -1,5 +1,6 @@
 #include "app/NoteExport.h"
 
+#include "app/ExportTexts.h"
 #include "app/NotePageFiles.h"
 #include "app/OrderSelection.h"
 #include "app/TelaPrincipal.h"
@@ -51,7 +52,7 @@ void prepareSilently(TRLReport& report)
     PreparationMessage message;
     if (!report.Prepare()) {
         if (message.text().isEmpty())
-            throw RLError(u"The note was not prepared"_s);
+            throw RLError(exportTexts().chosen().NoteNotPrepared);
         // One line: the message box breaks it with a carriage return, which
         // on a terminal would write the error over the report's name.
         throw RLError(QString(message.text()).replace(u'\r', u": "_s));
@@ -64,7 +65,7 @@ void usePrinter(TRLPrinterWrapper& printer, const QString& name)
     if (!name.isEmpty()) {
         const int index = printer.IndexOfPrinter(name);
         if (index < 0)
-            throw RLError(u"No printer named %1"_s.arg(name));
+            throw RLError(exportTexts().chosen().NoPrinterNamed.arg(name));
         printer.SelectPrinter(index);
     }
     if (!printer.HasPrinter())
@@ -119,7 +120,7 @@ ExportFormat exportFormatOf(const QString& output)
 {
     if (const std::optional<ExportFormat> format = knownExportFormat(output))
         return *format;
-    throw RLError(u"Unknown output format: %1 (use .rpf, .png, .pdf or .xls)"_s.arg(output));
+    throw RLError(exportTexts().chosen().UnknownFormat.arg(output));
 }
 
 ExportResult exportNote(TForm1& form, const QString& orderNumber, const QString& output, PdfFonts fonts)
@@ -147,7 +148,7 @@ void prepareBatch(TForm1& form, const QStringList& orders, BatchProgress progres
     if (result.outcome == BatchOutcome::Missing)
         throw OrderNotFound(missingOrdersMessage({result.failedOrder}));
     if (message.text().isEmpty())
-        throw RLError(result.failedOrder + u": The note was not prepared"_s);
+        throw RLError(result.failedOrder + u": "_s + exportTexts().chosen().NoteNotPrepared);
     throw RLError(result.failedOrder + u": "_s + QString(message.text()).replace(u'\r', u": "_s));
 }
 
@@ -191,21 +192,21 @@ QStringList exportEach(TForm1& form, const QStringList& orders, const QString& p
     // PNG pages are written beside their name, the first as "-1".
     const bool pages = exportFormatOf(pattern) == ExportFormat::PngPages;
     if (!pattern.contains(u"{order}"_s))
-        throw RLError(u"The file pattern %1 needs {order}, which each order's number replaces"_s.arg(pattern));
+        throw RLError(exportTexts().chosen().EachNeedsOrder.arg(pattern));
     QStringList names;
     for (const QString& order : orders) {
         const QString name = eachOutputName(pattern, order);
         if (names.contains(name))
-            throw RLError(u"Two orders would be written to %1"_s.arg(name));
+            throw RLError(exportTexts().chosen().EachSameFile.arg(name));
         const QString first = pages ? pngPageName(name, 1) : name;
         if (existing == ExistingFiles::Keep && QFileInfo::exists(first))
-            throw RLError(u"%1 exists; --force replaces it"_s.arg(first));
+            throw RLError(exportTexts().chosen().EachFileExists.arg(first));
         names.append(name);
     }
     for (qsizetype i = 0; i < orders.size(); ++i) {
         const QString folder = QFileInfo(names.at(i)).absolutePath();
         if (!QDir().mkpath(folder))
-            throw RLError(u"Cannot create the folder %1"_s.arg(folder));
+            throw RLError(exportTexts().chosen().CannotCreateFolder.arg(folder));
         RestartGroups();
         exportNote(form, orders.at(i), names.at(i), fonts);
     }
