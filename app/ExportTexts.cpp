@@ -72,6 +72,37 @@ sua mensagem na saída de erros. Nada fica em SAÍDA quando a exportação falha
             .PageNotDrawn = u"Uma página de %1 x %2 pixels não pode ser desenhada"_s,
             .PageNotEncoded = u"Uma página de %1 x %2 pixels não pode ser codificada"_s,
             .PageNotRead = u"A página %1 da nota não pode ser lida"_s,
+            .BatchDescription = uR"(Várias notas de uma vez: vários PEDIDOs, --load N (todos os pedidos da
+carga N, Pedidos.CARGA) ou --date DIA (todos os pedidos do dia, Pedidos.DATA,
+como 2024-11-06, ou dos dias DE..ATÉ). Os pedidos vêm por número, cada nota
+como é sozinha, começando numa página nova, todas numa só SAÍDA (ou num só
+trabalho de impressão; --copies copia o lote inteiro, agrupado). Com --each
+MODELO não há SAÍDA: cada pedido vai para um arquivo próprio, MODELO com
+{order} trocado pelo número (notas/{order}.pdf); as pastas são criadas, e um
+arquivo existente só é substituído com --force.
+  impressao-pedido-export --load 12 --print
+  impressao-pedido-export --date 2024-11-06 dia.pdf
+  impressao-pedido-export --date 2024-11-06 --each notas/{order}.pdf
+Código 2 também quando PEDIDOs da lista não existem (os outros são gravados e
+os que faltam citados numa linha) ou quando a carga ou os dias não têm
+pedido (nada é gravado).)"_s,
+            .LoadOption = u"Todos os pedidos da carga N (CARGA)."_s,
+            .DateOption = u"Todos os pedidos do dia DIA (DATA), AAAA-MM-DD, ou dos dias DE..ATÉ."_s,
+            .DateValue = u"DIA"_s,
+            .EachOption = u"Um arquivo por pedido, chamado MODELO com {order} trocado; sem SAÍDA."_s,
+            .EachValue = u"MODELO"_s,
+            .ForceOption = u"Com --each, substitui arquivos que já existem."_s,
+            .OrdersArgumentHelp = u"O número do pedido; vários para um lote."_s,
+            .SelectionConflict = u"Dê números de pedido, --load ou --date, só um deles."_s,
+            .BadLoadArgument = u"--load precisa de um número de carga, como 12."_s,
+            .BadDaysArgument = u"--date precisa de um dia como 2024-11-06, ou de dias DE..ATÉ com DE não depois de ATÉ."_s,
+            .ExpectedSelection = u"PEDIDO, --load ou --date são esperados."_s,
+            .ExpectedBatchOutput = u"SAÍDA é esperada depois dos pedidos (ou --each MODELO, ou --print)."_s,
+            .EachNotWithPrint = u"--each grava arquivos; não vai com --print."_s,
+            .EachNeedsOrder = u"O modelo de arquivo %1 precisa de {order}, que o número de cada pedido substitui"_s,
+            .EachSameFile = u"Dois pedidos seriam gravados em %1"_s,
+            .EachFileExists = u"%1 já existe; --force o substitui"_s,
+            .CannotCreateFolder = u"Não foi possível criar a pasta %1"_s,
         },
         .english = {
             .Description = uR"(Writes the consignment note of one order to a file, without any window.
@@ -137,6 +168,37 @@ message on standard error. Nothing is left at OUTPUT when the export fails.)"_s,
             .PageNotDrawn = u"A page of %1 x %2 pixels cannot be drawn"_s,
             .PageNotEncoded = u"A page of %1 x %2 pixels cannot be encoded"_s,
             .PageNotRead = u"Page %1 of the note cannot be read"_s,
+            .BatchDescription = uR"(Several notes at once: several ORDERs, --load N (every order of the load
+N, Pedidos.CARGA) or --date DAY (every order of the day, Pedidos.DATA, as
+2024-11-06, or of the days FROM..TO). The orders come in order number,
+each note as it is alone, starting on a new page, all in one OUTPUT (or
+one print job; --copies copies the whole batch, collated). With --each
+PATTERN there is no OUTPUT: each order goes to a file of its own, PATTERN
+with {order} replaced by its number (notas/{order}.pdf); folders are
+created, and an existing file is replaced only with --force.
+  impressao-pedido-export --load 12 --print
+  impressao-pedido-export --date 2024-11-06 dia.pdf
+  impressao-pedido-export --date 2024-11-06 --each notas/{order}.pdf
+Status 2 also when ORDERs of the list do not exist (the others are written,
+the missing ones named in one line) or when the load or days have no order
+(nothing is written).)"_s,
+            .LoadOption = u"Every order of the load N (CARGA)."_s,
+            .DateOption = u"Every order of the day DAY (DATA), YYYY-MM-DD, or of the days FROM..TO."_s,
+            .DateValue = u"DAY"_s,
+            .EachOption = u"One file per order, named PATTERN with {order} replaced; no OUTPUT."_s,
+            .EachValue = u"PATTERN"_s,
+            .ForceOption = u"With --each, replace files that exist."_s,
+            .OrdersArgumentHelp = u"The order number; several for one batch."_s,
+            .SelectionConflict = u"Give order numbers, --load or --date, only one of them."_s,
+            .BadLoadArgument = u"--load needs a load number, such as 12."_s,
+            .BadDaysArgument = u"--date needs a day such as 2024-11-06, or days FROM..TO with FROM not after TO."_s,
+            .ExpectedSelection = u"Expected ORDER, --load or --date."_s,
+            .ExpectedBatchOutput = u"Expected OUTPUT after the orders (or --each PATTERN, or --print)."_s,
+            .EachNotWithPrint = u"--each writes files; it does not go with --print."_s,
+            .EachNeedsOrder = u"The file pattern %1 needs {order}, which each order's number replaces"_s,
+            .EachSameFile = u"Two orders would be written to %1"_s,
+            .EachFileExists = u"%1 exists; --force replaces it"_s,
+            .CannotCreateFolder = u"Cannot create the folder %1"_s,
         },
         .french = {
             .Description = uR"(Écrit le bon de consignation d'une commande dans un fichier, sans aucune fenêtre.
@@ -206,6 +268,38 @@ quand l'export échoue.)"_s,
             .PageNotDrawn = u"Une page de %1 x %2 pixels ne peut pas être dessinée"_s,
             .PageNotEncoded = u"Une page de %1 x %2 pixels ne peut pas être encodée"_s,
             .PageNotRead = u"La page %1 du bon ne peut pas être lue"_s,
+            .BatchDescription = uR"(Plusieurs bons à la fois : plusieurs COMMANDEs, --load N (toutes les
+commandes du chargement N, Pedidos.CARGA) ou --date JOUR (toutes les commandes
+du jour, Pedidos.DATA, comme 2024-11-06, ou des jours DU..AU). Les commandes
+viennent par numéro, chaque bon tel qu'il est seul, commençant sur une page
+nouvelle, tous dans une seule SORTIE (ou un seul travail d'impression ;
+--copies copie tout le lot, assemblé). Avec --each MODÈLE il n'y a pas de
+SORTIE : chaque commande va dans son propre fichier, MODÈLE avec {order}
+remplacé par son numéro (notas/{order}.pdf) ; les dossiers sont créés, et un
+fichier existant n'est remplacé qu'avec --force.
+  impressao-pedido-export --load 12 --print
+  impressao-pedido-export --date 2024-11-06 dia.pdf
+  impressao-pedido-export --date 2024-11-06 --each notas/{order}.pdf
+Code 2 aussi quand des COMMANDEs de la liste n'existent pas (les autres sont
+écrites, les manquantes nommées sur une ligne) ou quand le chargement ou les
+jours n'ont aucune commande (rien n'est écrit).)"_s,
+            .LoadOption = u"Toutes les commandes du chargement N (CARGA)."_s,
+            .DateOption = u"Toutes les commandes du jour JOUR (DATA), AAAA-MM-JJ, ou des jours DU..AU."_s,
+            .DateValue = u"JOUR"_s,
+            .EachOption = u"Un fichier par commande, nommé MODÈLE avec {order} remplacé ; sans SORTIE."_s,
+            .EachValue = u"MODÈLE"_s,
+            .ForceOption = u"Avec --each, remplace les fichiers existants."_s,
+            .OrdersArgumentHelp = u"Le numéro de la commande ; plusieurs pour un lot."_s,
+            .SelectionConflict = u"Donnez des numéros de commande, --load ou --date, un seul des trois."_s,
+            .BadLoadArgument = u"--load attend un numéro de chargement, comme 12."_s,
+            .BadDaysArgument = u"--date attend un jour comme 2024-11-06, ou des jours DU..AU, DU pas après AU."_s,
+            .ExpectedSelection = u"COMMANDE, --load ou --date est attendu."_s,
+            .ExpectedBatchOutput = u"SORTIE est attendue après les commandes (ou --each MODÈLE, ou --print)."_s,
+            .EachNotWithPrint = u"--each écrit des fichiers ; il ne va pas avec --print."_s,
+            .EachNeedsOrder = u"Le modèle de fichier %1 doit contenir {order}, que le numéro de chaque commande remplace"_s,
+            .EachSameFile = u"Deux commandes seraient écrites dans %1"_s,
+            .EachFileExists = u"%1 existe ; --force le remplace"_s,
+            .CannotCreateFolder = u"Impossible de créer le dossier %1"_s,
         },
         .spanish = {
             .Description = uR"(Escribe la nota de consignación de un pedido en un archivo, sin ninguna ventana.
@@ -273,6 +367,37 @@ exportación falla.)"_s,
             .PageNotDrawn = u"Una página de %1 x %2 píxeles no se puede dibujar"_s,
             .PageNotEncoded = u"Una página de %1 x %2 píxeles no se puede codificar"_s,
             .PageNotRead = u"La página %1 de la nota no se puede leer"_s,
+            .BatchDescription = uR"(Varias notas a la vez: varios PEDIDOs, --load N (todos los pedidos de la
+carga N, Pedidos.CARGA) o --date DÍA (todos los pedidos del día, Pedidos.DATA,
+como 2024-11-06, o de los días DESDE..HASTA). Los pedidos vienen por número,
+cada nota como es sola, empezando en una página nueva, todas en una sola
+SALIDA (o un solo trabajo de impresión; --copies copia el lote entero,
+intercalado). Con --each PATRÓN no hay SALIDA: cada pedido va a un archivo
+propio, PATRÓN con {order} cambiado por su número (notas/{order}.pdf); las
+carpetas se crean, y un archivo existente solo se sustituye con --force.
+  impressao-pedido-export --load 12 --print
+  impressao-pedido-export --date 2024-11-06 dia.pdf
+  impressao-pedido-export --date 2024-11-06 --each notas/{order}.pdf
+Estado 2 también cuando PEDIDOs de la lista no existen (los demás se escriben
+y los que faltan se nombran en una línea) o cuando la carga o los días no
+tienen pedidos (no se escribe nada).)"_s,
+            .LoadOption = u"Todos los pedidos de la carga N (CARGA)."_s,
+            .DateOption = u"Todos los pedidos del día DÍA (DATA), AAAA-MM-DD, o de los días DESDE..HASTA."_s,
+            .DateValue = u"DÍA"_s,
+            .EachOption = u"Un archivo por pedido, llamado PATRÓN con {order} cambiado; sin SALIDA."_s,
+            .EachValue = u"PATRÓN"_s,
+            .ForceOption = u"Con --each, sustituye los archivos que existen."_s,
+            .OrdersArgumentHelp = u"El número del pedido; varios para un lote."_s,
+            .SelectionConflict = u"Dé números de pedido, --load o --date, solo uno de ellos."_s,
+            .BadLoadArgument = u"--load necesita un número de carga, como 12."_s,
+            .BadDaysArgument = u"--date necesita un día como 2024-11-06, o días DESDE..HASTA con DESDE no después de HASTA."_s,
+            .ExpectedSelection = u"Se espera PEDIDO, --load o --date."_s,
+            .ExpectedBatchOutput = u"Se espera SALIDA después de los pedidos (o --each PATRÓN, o --print)."_s,
+            .EachNotWithPrint = u"--each escribe archivos; no va con --print."_s,
+            .EachNeedsOrder = u"El patrón de archivo %1 necesita {order}, que el número de cada pedido sustituye"_s,
+            .EachSameFile = u"Dos pedidos se escribirían en %1"_s,
+            .EachFileExists = u"%1 ya existe; --force lo sustituye"_s,
+            .CannotCreateFolder = u"No se puede crear la carpeta %1"_s,
         },
     };
     return table;

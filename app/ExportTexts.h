@@ -46,6 +46,25 @@ struct ExportTexts {
     QString PageNotDrawn;
     QString PageNotEncoded;
     QString PageNotRead;
+    // Several notes at once.
+    QString BatchDescription;
+    QString LoadOption;
+    QString DateOption;
+    QString DateValue;
+    QString EachOption;
+    QString EachValue;
+    QString ForceOption;
+    QString OrdersArgumentHelp;
+    QString SelectionConflict;
+    QString BadLoadArgument;
+    QString BadDaysArgument;
+    QString ExpectedSelection;
+    QString ExpectedBatchOutput;
+    QString EachNotWithPrint;
+    QString EachNeedsOrder;
+    QString EachSameFile;
+    QString EachFileExists;
+    QString CannotCreateFolder;
 };
 
 const RLLanguageTable<ExportTexts>& exportTexts();

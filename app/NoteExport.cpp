@@ -2,19 +2,23 @@
 
 #include "app/ExportTexts.h"
 #include "app/NotePageFiles.h"
+#include "app/OrderSelection.h"
 #include "app/TelaPrincipal.h"
 #include "common/RLConsts.h"
 #include "engine/RLReport.h"
 #include "engine/RLReportHooks.h"
 #include "output/RLPDFFilter.h"
+#include "pages/RLGraphicObject.h"
 #include "output/print/RLPrinters.h"
 #include "output/RLSaveCommand.h"
 #include "output/RLSpoolFilter.h"
 #include "output/RLXLSFilter.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
@@ -98,7 +102,7 @@ ExportResult writeNote(TForm1& form, ExportFormat format, const QString& output,
 
 }  // namespace
 
-ExportFormat exportFormatOf(const QString& output)
+std::optional<ExportFormat> knownExportFormat(const QString& output)
 {
     const QString suffix = QFileInfo(output).suffix().toLower();
     if (suffix == u"rpf")
@@ -109,15 +113,20 @@ ExportFormat exportFormatOf(const QString& output)
         return ExportFormat::Pdf;
     if (suffix == u"xls")
         return ExportFormat::Workbook;
+    return std::nullopt;
+}
+
+ExportFormat exportFormatOf(const QString& output)
+{
+    if (const std::optional<ExportFormat> format = knownExportFormat(output))
+        return *format;
     throw RLError(exportTexts().chosen().UnknownFormat.arg(output));
 }
 
 ExportResult exportNote(TForm1& form, const QString& orderNumber, const QString& output, PdfFonts fonts)
 {
     const ExportFormat format = exportFormatOf(output);
-    if (!form.LocateOrder(orderNumber))
-        throw OrderNotFound(u"Pedido Não Encontrado!"_s);
-    prepareSilently(*form.RLReport1);
+    prepareNoteSilently(form, orderNumber);
     return writeNote(form, format, output, fonts);
 }
 
@@ -128,17 +137,90 @@ void prepareNoteSilently(TForm1& form, const QString& orderNumber)
     prepareSilently(*form.RLReport1);
 }
 
-void printNote(TForm1& form, const QString& orderNumber, const QString& printerName, int copies)
+namespace {
+
+// Prepares the batch with the preparation's message taken; a failed note is
+// named with its order.
+void prepareBatch(TForm1& form, const QStringList& orders, BatchProgress progress)
+{
+    form.RLReport1->SetShowProgress(false);
+    PreparationMessage message;
+    const BatchResult result = prepareNotes(form, orders, progress);
+    if (result.outcome == BatchOutcome::Cancelled)
+        throw RLAbort();
+    if (result.outcome == BatchOutcome::Prepared)
+        return;
+    if (result.outcome == BatchOutcome::Missing)
+        throw OrderNotFound(missingOrdersMessage({result.failedOrder}));
+    if (message.text().isEmpty())
+        throw RLError(result.failedOrder + u": "_s + exportTexts().chosen().NoteNotPrepared);
+    throw RLError(result.failedOrder + u": "_s + QString(message.text()).replace(u'\r', u": "_s));
+}
+
+void sendToPrinter(TForm1& form, const QString& printerName, int copies,
+                   const std::function<void()>& prepare)
 {
     TRLPrinterWrapper& printer = SharedPrinter();
     usePrinter(printer, printerName);
-    if (!form.LocateOrder(orderNumber))
-        throw OrderNotFound(u"Pedido Não Encontrado!"_s);
-    prepareSilently(*form.RLReport1);
+    prepare();
     printer.SetCopies(copies);
     TRLSpoolFilter filter;
     filter.setShowProgress(false);
     filter.RunOverPages(*form.RLReport1->Pages(), 1, -1, false);
+}
+
+}  // namespace
+
+ExportResult exportNotes(TForm1& form, const QStringList& orders, const QString& output, PdfFonts fonts,
+                         BatchProgress progress)
+{
+    const ExportFormat format = exportFormatOf(output);
+    prepareBatch(form, orders, progress);
+    return writeNote(form, format, output, fonts);
+}
+
+void printNotes(TForm1& form, const QStringList& orders, const QString& printerName, int copies)
+{
+    sendToPrinter(form, printerName, copies, [&] { prepareBatch(form, orders, BatchProgress::Hidden); });
+}
+
+QString eachOutputName(const QString& pattern, const QString& order)
+{
+    QString safe = order;
+    safe.replace(u'/', u'_').replace(u'\\', u'_');
+    return QString(pattern).replace(u"{order}"_s, safe);
+}
+
+QStringList exportEach(TForm1& form, const QStringList& orders, const QString& pattern, ExistingFiles existing,
+                       PdfFonts fonts)
+{
+    // PNG pages are written beside their name, the first as "-1".
+    const bool pages = exportFormatOf(pattern) == ExportFormat::PngPages;
+    if (!pattern.contains(u"{order}"_s))
+        throw RLError(exportTexts().chosen().EachNeedsOrder.arg(pattern));
+    QStringList names;
+    for (const QString& order : orders) {
+        const QString name = eachOutputName(pattern, order);
+        if (names.contains(name))
+            throw RLError(exportTexts().chosen().EachSameFile.arg(name));
+        const QString first = pages ? pngPageName(name, 1) : name;
+        if (existing == ExistingFiles::Keep && QFileInfo::exists(first))
+            throw RLError(exportTexts().chosen().EachFileExists.arg(first));
+        names.append(name);
+    }
+    for (qsizetype i = 0; i < orders.size(); ++i) {
+        const QString folder = QFileInfo(names.at(i)).absolutePath();
+        if (!QDir().mkpath(folder))
+            throw RLError(exportTexts().chosen().CannotCreateFolder.arg(folder));
+        RestartGroups();
+        exportNote(form, orders.at(i), names.at(i), fonts);
+    }
+    return names;
+}
+
+void printNote(TForm1& form, const QString& orderNumber, const QString& printerName, int copies)
+{
+    sendToPrinter(form, printerName, copies, [&] { prepareNoteSilently(form, orderNumber); });
 }
 
 }  // namespace rl::app

@@ -38,6 +38,9 @@ struct DemoVariant {
     int largeOrderItems = 0;
     // Customers (by code) whose EMAIL field holds this text instead.
     QHash<QString, QString> customerEmails;
+    // Orders of 20 items each, all of one day and load, after the others
+    // ("D00001" on); 0 for none.
+    int busyDayOrders = 0;
 };
 
 }  // namespace rl::demo
