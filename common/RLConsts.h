@@ -74,6 +74,10 @@ struct RLMessages {
     QString MsgFilterBusy;
     QString MsgFileNotWritten;
     QString MsgPdfEmbeddedFonts;
+    QString MsgContinuousPages;
+    QString MsgSidePanel;
+    QString MsgThumbnails;
+    QString MsgNotes;
 };
 
 // The table for a locale's language: Portuguese, Spanish and French have their

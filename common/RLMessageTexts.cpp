@@ -75,6 +75,10 @@ const RLMessages& portugueseMessages()
         .MsgFilterBusy = u"O filtro já está em uso"_s,
         .MsgFileNotWritten = u"Não foi possível gravar o arquivo"_s,
         .MsgPdfEmbeddedFonts = u"PDF com fontes incorporadas"_s,
+        .MsgContinuousPages = u"Páginas contínuas"_s,
+        .MsgSidePanel = u"Painel lateral"_s,
+        .MsgThumbnails = u"Miniaturas"_s,
+        .MsgNotes = u"Notas"_s,
     };
     return texts;
 }
@@ -147,6 +151,10 @@ const RLMessages& englishMessages()
         .MsgFilterBusy = u"The filter is already in use"_s,
         .MsgFileNotWritten = u"The file could not be written"_s,
         .MsgPdfEmbeddedFonts = u"PDF with embedded fonts"_s,
+        .MsgContinuousPages = u"Continuous pages"_s,
+        .MsgSidePanel = u"Side panel"_s,
+        .MsgThumbnails = u"Thumbnails"_s,
+        .MsgNotes = u"Notes"_s,
     };
     return texts;
 }
@@ -219,6 +227,10 @@ const RLMessages& frenchMessages()
         .MsgFilterBusy = u"Le filtre est déjà utilisé"_s,
         .MsgFileNotWritten = u"Le fichier n'a pas pu être enregistré"_s,
         .MsgPdfEmbeddedFonts = u"PDF avec polices incorporées"_s,
+        .MsgContinuousPages = u"Pages continues"_s,
+        .MsgSidePanel = u"Panneau latéral"_s,
+        .MsgThumbnails = u"Miniatures"_s,
+        .MsgNotes = u"Notes"_s,
     };
     return texts;
 }
@@ -291,6 +303,10 @@ const RLMessages& spanishMessages()
         .MsgFilterBusy = u"El filtro ya está en uso"_s,
         .MsgFileNotWritten = u"No se pudo grabar el archivo"_s,
         .MsgPdfEmbeddedFonts = u"PDF con fuentes incrustadas"_s,
+        .MsgContinuousPages = u"Páginas continuas"_s,
+        .MsgSidePanel = u"Panel lateral"_s,
+        .MsgThumbnails = u"Miniaturas"_s,
+        .MsgNotes = u"Notas"_s,
     };
     return texts;
 }
