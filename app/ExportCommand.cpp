@@ -2,6 +2,7 @@
 
 #include "app/MainRoutine.h"
 #include "app/NoteExport.h"
+#include "app/OrderSelection.h"
 #include "app/TelaPrincipal.h"
 #include "common/RLUtils.h"
 #include "rl/Version.h"
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,6 +27,15 @@ struct ExportRequest {
     QString order;
     QString output;
     PdfFonts fonts = PdfFonts::Named;
+};
+
+// Several orders, a load or days: the notes go out together.
+struct BatchRequest {
+    std::optional<QString> dataFolder;
+    OrderSelection selection;
+    QString output;        // one file, or empty
+    QString eachPattern;   // one file per order, or empty
+    ExistingFiles existing = ExistingFiles::Keep;
 };
 
 struct PrintRequest {
@@ -49,8 +60,22 @@ or from DIR with --data.
 With --print there is no OUTPUT: the note goes to the printer named with
 --printer, or to the default printer, at its real size, --copies times.
 
+Several notes at once: several ORDERs, --load N (every order of the load
+N, Pedidos.CARGA) or --date DAY (every order of the day, Pedidos.DATA, as
+2024-11-06, or of the days FROM..TO). The orders come in order number,
+each note as it is alone, starting on a new page, all in one OUTPUT (or
+one print job; --copies copies the whole batch, collated). With --each
+PATTERN there is no OUTPUT: each order goes to a file of its own, PATTERN
+with {order} replaced by its number (notas/{order}.pdf); folders are
+created, and an existing file is replaced only with --force.
+  impressao-pedido-export --load 12 --print
+  impressao-pedido-export --date 2024-11-06 dia.pdf
+  impressao-pedido-export --date 2024-11-06 --each notas/{order}.pdf
+
 Exit status: 0 written (or sent to the printer); 2 the order does not exist ("Pedido Não Encontrado!"
-on standard error); 1 any other error, with its message on standard error.
+on standard error), some ORDERs do not exist (the others are written, the
+missing ones named in one line), or the load or days have no order (nothing
+written); 1 any other error, with its message on standard error.
 Nothing is left at OUTPUT when the export fails.)"_s;
 
 void describe(QCommandLineParser& parser)
@@ -66,7 +91,13 @@ void describe(QCommandLineParser& parser)
     parser.addOption(QCommandLineOption(u"printer"_s, u"The printer for --print (default: the system's)."_s,
                                         u"NAME"_s));
     parser.addOption(QCommandLineOption(u"copies"_s, u"Copies for --print (default 1)."_s, u"N"_s, u"1"_s));
-    parser.addPositionalArgument(u"ORDER"_s, u"The order number."_s);
+    parser.addOption(QCommandLineOption(u"load"_s, u"Every order of the load N (CARGA)."_s, u"N"_s));
+    parser.addOption(QCommandLineOption(
+        u"date"_s, u"Every order of the day DAY (DATA), YYYY-MM-DD, or of the days FROM..TO."_s, u"DAY"_s));
+    parser.addOption(QCommandLineOption(
+        u"each"_s, u"One file per order, named PATTERN with {order} replaced; no OUTPUT."_s, u"PATTERN"_s));
+    parser.addOption(QCommandLineOption(u"force"_s, u"With --each, replace files that exist."_s));
+    parser.addPositionalArgument(u"ORDER"_s, u"The order number; several for one batch."_s, u"ORDER..."_s);
     parser.addPositionalArgument(u"OUTPUT"_s, u"The file to write (.rpf, .png, .pdf or .xls); none with --print."_s);
 }
 
@@ -131,6 +162,66 @@ int printOrder(const ExportRequest& request, const PrintRequest& print, QTextStr
         [&] { printNote(*openForm(request.dataFolder), request.order, print.printer, print.copies); }, err);
 }
 
+// The orders a batch takes, from --load, --date or the numbers given; none
+// (and a line on err) when they contradict each other or cannot be read.
+std::optional<OrderSelection> batchSelection(const QCommandLineParser& parser, const QStringList& numbers,
+                                             QTextStream& err)
+{
+    const bool load = parser.isSet(u"load"_s);
+    const bool date = parser.isSet(u"date"_s);
+    if ((load || date) && (load == date || !numbers.isEmpty())) {
+        err << u"Give order numbers, --load or --date, only one of them."_s << Qt::endl;
+        return std::nullopt;
+    }
+    OrderSelection selection;
+    selection.numbers = numbers;
+    if (load && !(selection.load = parseLoad(parser.value(u"load"_s)))) {
+        err << u"--load needs a load number, such as 12."_s << Qt::endl;
+        return std::nullopt;
+    }
+    if (date && !(selection.days = parseDays(parser.value(u"date"_s)))) {
+        err << u"--date needs a day such as 2024-11-06, or days FROM..TO with FROM not after TO."_s << Qt::endl;
+        return std::nullopt;
+    }
+    if (!load && !date && numbers.isEmpty()) {
+        err << u"Expected ORDER, --load or --date."_s << Qt::endl;
+        return std::nullopt;
+    }
+    return selection;
+}
+
+void writeBatch(TForm1& form, const BatchRequest& request, const std::optional<PrintRequest>& print,
+                const QStringList& orders, QTextStream& err)
+{
+    if (print) {
+        printNotes(form, orders, print->printer, print->copies);
+    } else if (!request.eachPattern.isEmpty()) {
+        exportEach(form, orders, request.eachPattern, request.existing);
+    } else {
+        const ExportResult result = exportNotes(form, orders, request.output);
+        if (!result.unmappedCharacters.isEmpty())
+            err << u"Warning: written as \"?\", not in Windows-1252: "_s << result.unmappedCharacters << Qt::endl;
+    }
+}
+
+// The found orders are done even when some listed ones are missing; those
+// are named afterwards, and make the status 2.
+int runBatch(const BatchRequest& request, const std::optional<PrintRequest>& print, QTextStream& err)
+{
+    return reportingStatus(
+        [&] {
+            const std::unique_ptr<TForm1> form = openForm(request.dataFolder);
+            const ChosenOrders chosen = chooseOrders(*form->Pedidos, request.selection);
+            if (chosen.found.isEmpty())
+                throw OrderNotFound(request.selection.numbers.isEmpty() ? nothingChosenMessage(request.selection)
+                                                                        : missingOrdersMessage(chosen.missing));
+            writeBatch(*form, request, print, chosen.found, err);
+            if (!chosen.missing.isEmpty())
+                throw OrderNotFound(missingOrdersMessage(chosen.missing));
+        },
+        err);
+}
+
 std::optional<PrintRequest> printRequest(const QCommandLineParser& parser, QTextStream& err)
 {
     bool ok = false;
@@ -140,6 +231,47 @@ std::optional<PrintRequest> printRequest(const QCommandLineParser& parser, QText
         return std::nullopt;
     }
     return PrintRequest{parser.value(u"printer"_s), copies};
+}
+
+int runBatchCommand(const QCommandLineParser& parser, QTextStream& err)
+{
+    QStringList numbers = parser.positionalArguments();
+    const bool printing = parser.isSet(u"print"_s);
+    const bool each = parser.isSet(u"each"_s);
+    if (printing && each) {
+        err << u"--each writes files; it does not go with --print."_s << Qt::endl;
+        return exportFailed;
+    }
+    BatchRequest request;
+    if (parser.isSet(u"data"_s))
+        request.dataFolder = parser.value(u"data"_s);
+    request.eachPattern = parser.value(u"each"_s);
+    request.existing = parser.isSet(u"force"_s) ? ExistingFiles::Replace : ExistingFiles::Keep;
+    if (!printing && !each) {
+        if (numbers.isEmpty()) {
+            err << u"Expected OUTPUT after the orders (or --each PATTERN, or --print)."_s << Qt::endl;
+            return exportFailed;
+        }
+        request.output = numbers.takeLast();
+    }
+    // A file name among the orders, or an output of no known format, is an
+    // argument out of place rather than an order to look for.
+    const bool misplaced = std::any_of(numbers.begin(), numbers.end(),
+                                       [](const QString& number) { return knownExportFormat(number).has_value(); });
+    if (misplaced || (!printing && !each && !knownExportFormat(request.output))) {
+        err << (printing ? u"Expected ORDER only with --print.\n"_s : u"Expected ORDER and OUTPUT.\n"_s)
+            << parser.helpText();
+        err.flush();
+        return exportFailed;
+    }
+    const std::optional<OrderSelection> selection = batchSelection(parser, numbers, err);
+    if (!selection)
+        return exportFailed;
+    request.selection = *selection;
+    std::optional<PrintRequest> print;
+    if (printing && !(print = printRequest(parser, err)))
+        return exportFailed;
+    return runBatch(request, print, err);
 }
 
 }  // namespace
@@ -163,6 +295,10 @@ int runExportCommand(const QStringList& arguments, QTextStream& out, QTextStream
     }
     const QStringList positional = parser.positionalArguments();
     const bool printing = parser.isSet(u"print"_s);
+    const bool batch = parser.isSet(u"load"_s) || parser.isSet(u"date"_s) || parser.isSet(u"each"_s) ||
+                       positional.size() > (printing ? 1 : 2);
+    if (batch)
+        return runBatchCommand(parser, err);
     if (positional.size() != (printing ? 1 : 2)) {
         err << (printing ? u"Expected ORDER only with --print.\n"_s : u"Expected ORDER and OUTPUT.\n"_s)
             << parser.helpText();

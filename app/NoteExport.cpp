@@ -1,19 +1,23 @@
 #include "app/NoteExport.h"
 
 #include "app/NotePageFiles.h"
+#include "app/OrderSelection.h"
 #include "app/TelaPrincipal.h"
 #include "common/RLConsts.h"
 #include "engine/RLReport.h"
 #include "engine/RLReportHooks.h"
 #include "output/RLPDFFilter.h"
+#include "pages/RLGraphicObject.h"
 #include "output/print/RLPrinters.h"
 #include "output/RLSaveCommand.h"
 #include "output/RLSpoolFilter.h"
 #include "output/RLXLSFilter.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
@@ -97,7 +101,7 @@ ExportResult writeNote(TForm1& form, ExportFormat format, const QString& output,
 
 }  // namespace
 
-ExportFormat exportFormatOf(const QString& output)
+std::optional<ExportFormat> knownExportFormat(const QString& output)
 {
     const QString suffix = QFileInfo(output).suffix().toLower();
     if (suffix == u"rpf")
@@ -108,6 +112,13 @@ ExportFormat exportFormatOf(const QString& output)
         return ExportFormat::Pdf;
     if (suffix == u"xls")
         return ExportFormat::Workbook;
+    return std::nullopt;
+}
+
+ExportFormat exportFormatOf(const QString& output)
+{
+    if (const std::optional<ExportFormat> format = knownExportFormat(output))
+        return *format;
     throw RLError(u"Unknown output format: %1 (use .rpf, .png, .pdf or .xls)"_s.arg(output));
 }
 
@@ -120,17 +131,93 @@ ExportResult exportNote(TForm1& form, const QString& orderNumber, const QString&
     return writeNote(form, format, output, fonts);
 }
 
-void printNote(TForm1& form, const QString& orderNumber, const QString& printerName, int copies)
+namespace {
+
+// Prepares the batch with the preparation's message taken; a failed note is
+// named with its order.
+void prepareBatch(TForm1& form, const QStringList& orders, BatchProgress progress)
+{
+    form.RLReport1->SetShowProgress(false);
+    PreparationMessage message;
+    const BatchResult result = prepareNotes(form, orders, progress);
+    if (result.outcome == BatchOutcome::Cancelled)
+        throw RLAbort();
+    if (result.outcome == BatchOutcome::Prepared)
+        return;
+    if (result.outcome == BatchOutcome::Missing)
+        throw OrderNotFound(missingOrdersMessage({result.failedOrder}));
+    if (message.text().isEmpty())
+        throw RLError(result.failedOrder + u": The note was not prepared"_s);
+    throw RLError(result.failedOrder + u": "_s + QString(message.text()).replace(u'\r', u": "_s));
+}
+
+void sendToPrinter(TForm1& form, const QString& printerName, int copies,
+                   const std::function<void()>& prepare)
 {
     TRLPrinterWrapper& printer = SharedPrinter();
     usePrinter(printer, printerName);
-    if (!form.LocateOrder(orderNumber))
-        throw OrderNotFound(u"Pedido Não Encontrado!"_s);
-    prepareSilently(*form.RLReport1);
+    prepare();
     printer.SetCopies(copies);
     TRLSpoolFilter filter;
     filter.setShowProgress(false);
     filter.RunOverPages(*form.RLReport1->Pages(), 1, -1, false);
+}
+
+}  // namespace
+
+ExportResult exportNotes(TForm1& form, const QStringList& orders, const QString& output, BatchProgress progress,
+                         PdfFonts fonts)
+{
+    const ExportFormat format = exportFormatOf(output);
+    prepareBatch(form, orders, progress);
+    return writeNote(form, format, output, fonts);
+}
+
+void printNotes(TForm1& form, const QStringList& orders, const QString& printerName, int copies)
+{
+    sendToPrinter(form, printerName, copies, [&] { prepareBatch(form, orders, BatchProgress::Hidden); });
+}
+
+QString eachOutputName(const QString& pattern, const QString& order)
+{
+    QString safe = order;
+    safe.replace(u'/', u'_').replace(u'\\', u'_');
+    return QString(pattern).replace(u"{order}"_s, safe);
+}
+
+QStringList exportEach(TForm1& form, const QStringList& orders, const QString& pattern, ExistingFiles existing)
+{
+    // PNG pages are written beside their name, the first as "-1".
+    const bool pages = exportFormatOf(pattern) == ExportFormat::PngPages;
+    if (!pattern.contains(u"{order}"_s))
+        throw RLError(u"The file pattern %1 needs {order}, which each order's number replaces"_s.arg(pattern));
+    QStringList names;
+    for (const QString& order : orders) {
+        const QString name = eachOutputName(pattern, order);
+        if (names.contains(name))
+            throw RLError(u"Two orders would be written to %1"_s.arg(name));
+        const QString first = pages ? pngPageName(name, 1) : name;
+        if (existing == ExistingFiles::Keep && QFileInfo::exists(first))
+            throw RLError(u"%1 exists; --force replaces it"_s.arg(first));
+        names.append(name);
+    }
+    for (qsizetype i = 0; i < orders.size(); ++i) {
+        const QString folder = QFileInfo(names.at(i)).absolutePath();
+        if (!QDir().mkpath(folder))
+            throw RLError(u"Cannot create the folder %1"_s.arg(folder));
+        RestartGroups();
+        exportNote(form, orders.at(i), names.at(i));
+    }
+    return names;
+}
+
+void printNote(TForm1& form, const QString& orderNumber, const QString& printerName, int copies)
+{
+    sendToPrinter(form, printerName, copies, [&] {
+        if (!form.LocateOrder(orderNumber))
+            throw OrderNotFound(u"Pedido Não Encontrado!"_s);
+        prepareSilently(*form.RLReport1);
+    });
 }
 
 }  // namespace rl::app

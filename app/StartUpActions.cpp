@@ -10,6 +10,7 @@ StartUpActions platformStartUpActions()
 {
     StartUpActions actions;
     actions.orderArgument = [] { return QCoreApplication::arguments().value(1); };
+    actions.arguments = [] { return QCoreApplication::arguments().mid(1); };
     actions.inputBox = inputBox;
     actions.showMessage = showMessage;
     actions.showError = showError;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -11,6 +12,8 @@ namespace rl::app {
 struct StartUpActions {
     // The first command-line argument; empty when there is none.
     std::function<QString()> orderArgument;
+    // Every command-line argument after the program's name; none when unset.
+    std::function<QStringList()> arguments;
     // A modal prompt: the typed text on OK, initial on Cancel.
     std::function<QString(const QString& caption, const QString& prompt, const QString& initial)> inputBox;
     std::function<void(const QString& text)> showMessage;

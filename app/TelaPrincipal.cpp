@@ -1,6 +1,9 @@
 #include "app/TelaPrincipal.h"
 
+#include "app/BatchTexts.h"
 #include "app/ConsignmentNote.h"
+#include "app/NoteBatch.h"
+#include "app/OrderSelection.h"
 #include "common/RLConsts.h"
 #include "common/RLError.h"
 #include "engine/RLReport.h"
@@ -8,6 +11,8 @@
 #include "output/RLPDFFilter.h"
 #include "output/RLXLSFilter.h"
 #include "preview/RLPreviewSetup.h"
+
+#include <QScopeGuard>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -107,6 +112,8 @@ void TForm1::FormCreate()
 
 void TForm1::lookUpOrder()
 {
+    if (runBatchFromArguments())
+        return;
     m_orderNumber = m_actions.orderArgument();
     if (m_orderNumber.isEmpty())
         m_orderNumber = m_actions.inputBox(u"Consignação"_s, u"Informe o Numero:"_s, QString());
@@ -116,6 +123,61 @@ void TForm1::lookUpOrder()
         previewOrder();
     else
         m_actions.showMessage(u"Pedido Não Encontrado!"_s);
+}
+
+// Several order numbers, "--load N" or "--date DAY": false when the
+// arguments name one order or none, which go the single order's way.
+bool TForm1::runBatchFromArguments()
+{
+    const QStringList arguments = m_actions.arguments ? m_actions.arguments() : QStringList();
+    const QString option = arguments.value(0);
+    const BatchTexts& texts = batchTexts().chosen();
+    OrderSelection selection;
+    if (option == u"--load"_s) {
+        selection.load = parseLoad(arguments.value(1));
+        if (!selection.load) {
+            m_actions.showMessage(texts.BadLoad.arg(arguments.value(1)));
+            return true;
+        }
+    } else if (option == u"--date"_s) {
+        selection.days = parseDays(arguments.value(1));
+        if (!selection.days) {
+            m_actions.showMessage(texts.BadDays.arg(arguments.value(1)));
+            return true;
+        }
+    } else if (arguments.size() > 1) {
+        selection.numbers = arguments;
+    } else {
+        return false;
+    }
+    previewBatch(selection);
+    return true;
+}
+
+// The found orders' notes in one preview; the missing ones of a list are
+// named first. A cancelled or failed preparation shows no window (a failed
+// note's error has been shown by the report).
+void TForm1::previewBatch(const OrderSelection& selection)
+{
+    const ChosenOrders chosen = chooseOrders(*Pedidos, selection);
+    if (chosen.found.isEmpty()) {
+        m_actions.showMessage(selection.numbers.isEmpty() ? nothingChosenMessage(selection)
+                                                          : missingOrdersMessage(chosen.missing));
+        return;
+    }
+    if (!chosen.missing.isEmpty())
+        m_actions.showMessage(missingOrdersMessage(chosen.missing));
+    const BatchProgress progress = RLReport1->ShowProgress() ? BatchProgress::Shown : BatchProgress::Hidden;
+    const BatchResult result = prepareNotes(*this, chosen.found, progress);
+    if (result.outcome == BatchOutcome::Missing)
+        m_actions.showMessage(missingOrdersMessage({result.failedOrder}));
+    if (result.outcome != BatchOutcome::Prepared)
+        return;
+    // The pages are prepared: the preview shows them as they are.
+    const bool forcePrepare = RLReport1->ForcePrepare();
+    const auto restore = qScopeGuard([&] { RLReport1->SetForcePrepare(forcePrepare); });
+    RLReport1->SetForcePrepare(false);
+    RLReport1->Preview();
 }
 
 bool TForm1::LocateOrder(const QString& orderNumber)

@@ -15,6 +15,8 @@ class TRLXLSFilter;
 
 namespace rl::app {
 
+struct OrderSelection;
+
 // The main form: it owns everything one run needs (the shop tables with
 // their data sources and persistent fields, the consignment note) and does
 // the whole job in FormCreate. It is a container only and is never shown.
@@ -29,7 +31,9 @@ public:
 
     // The run: take the order number (first argument, else a prompt), locate
     // the order, preview its note or say it was not found, then ask the
-    // application to end, whatever happened.
+    // application to end, whatever happened. Several order numbers, or
+    // "--load N" or "--date DAY" as the arguments, preview the notes of
+    // those orders together instead (no prompt).
     void FormCreate();
 
     // Positions Pedidos on the order with this number, taken exactly as given
@@ -88,6 +92,8 @@ private:
     void findComponents();
     void lookUpOrder();
     void previewOrder();
+    bool runBatchFromArguments();
+    void previewBatch(const OrderSelection& selection);
 
     StartUpActions m_actions;
     PersistentFields m_fields;

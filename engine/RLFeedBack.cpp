@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace rl {
@@ -121,6 +123,11 @@ void TfrmRLFeedBack::NextBar()
     // The chain has one bar per report; a surplus step keeps the last bar.
     if (m_current + 1 < m_bars.size())
         ++m_current;
+}
+
+void TfrmRLFeedBack::SelectBar(qsizetype index)
+{
+    m_current = std::clamp<qsizetype>(index, 0, m_bars.size() - 1);
 }
 
 void TfrmRLFeedBack::cancelClicked()

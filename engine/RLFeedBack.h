@@ -31,6 +31,9 @@ public:
     void Step();
     // A chained report moves on to its own bar.
     void NextBar();
+    // Makes the bar at index (from 0) the current one: a batch steps its
+    // orders on one bar and lets each note's preparation use the next.
+    void SelectBar(qsizetype index);
 
     bool Cancelled() const { return m_cancelled; }
     // Called with this window each time Cancel is pressed.

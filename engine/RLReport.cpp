@@ -128,9 +128,17 @@ int TRLCustomReport::PageNumber() const
     return master->m_firstPageNumber + master->m_pageCount;
 }
 
+void TRLCustomReport::SetProgressWindow(TfrmRLFeedBack* window)
+{
+    m_outsideProgress = window;
+}
+
 TfrmRLFeedBack* TRLCustomReport::ProgressWindow() const
 {
-    return MasterReport()->m_progress.get();
+    const TRLCustomReport* master = MasterReport();
+    if (master->m_outsideProgress)
+        return master->m_outsideProgress;
+    return master->m_progress.get();
 }
 
 void TRLCustomReport::TransferSurface()

@@ -18,6 +18,9 @@ class TRLGraphicStorage;
 class TRLPageSetup;
 class TfrmRLFeedBack;
 
+// What Prepare does with the pages a store already holds.
+enum class TRLStoredPages { EmptyFirst, KeepStoredPages };
+
 using TRLFilterTextEvent = std::function<void(QObject* sender, QString& text, bool& printIt)>;
 
 // The root of a report layout: a site holding bands, the pager that composes
@@ -81,6 +84,17 @@ public:
     TRLPrintQuality ChainPrintQuality() const override { return MasterReport()->m_printQuality; }
     QVariant EvaluateFormula(const QString& formula, const TRLCustomControl& control) override;
 
+    // Several runs of one layout into one store (a batch of notes): with
+    // KeepStoredPages, Prepare adds its pages after those already stored
+    // instead of emptying the store, and numbers them from FirstPageNumber as
+    // if they were alone. The store's last page number counts every page.
+    TRLStoredPages StoredPages() const { return m_storedPages; }
+    void SetStoredPages(TRLStoredPages value) { m_storedPages = value; }
+    // A progress window owned by the caller, whose current bar the record
+    // walk steps instead of opening a window of its own; the caller wires its
+    // Cancel (SetCancelled) and frees it. nullptr for the report's own.
+    void SetProgressWindow(TfrmRLFeedBack* window);
+
     bool Cancelled() const { return m_cancelled; }
     void SetCancelled(bool value) { m_cancelled = value; }
     TRLGraphicStorage* Pages() const { return m_pages; }
@@ -138,6 +152,8 @@ private:
     const TRLCustomControl* m_formulaControl = nullptr;
 
     TRLReportState m_state = rsIdle;
+    TRLStoredPages m_storedPages = TRLStoredPages::EmptyFirst;
+    QPointer<TfrmRLFeedBack> m_outsideProgress;
     bool m_cancelled = false;
     TRLGraphicStorage* m_pages;  // Qt child, lives as long as the report
     int m_pageCount = 0;

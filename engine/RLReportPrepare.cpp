@@ -55,7 +55,8 @@ void TRLCustomReport::discardPages()
     // A chained report prepares into its master's store, which it must not
     // empty.
     if (MasterReport() == this) {
-        m_pages->Clear();
+        if (m_storedPages == TRLStoredPages::EmptyFirst)
+            m_pages->Clear();
         m_pageCount = 0;
     }
 }
@@ -120,7 +121,7 @@ bool TRLCustomReport::prepareRun()
 void TRLCustomReport::openProgress()
 {
     TRLCustomReport* master = MasterReport();
-    if (!master->m_showProgress)
+    if (master->m_outsideProgress || !master->m_showProgress)
         return;
     if (master != this) {
         if (master->m_progress)

@@ -25,6 +25,11 @@ std::int32_t CurrentGroup()
     return groupCounter.load();
 }
 
+void RestartGroups()
+{
+    groupCounter = 0;
+}
+
 TRLGraphicObject::TRLGraphicObject(TRLGraphicSurface& surface)
     : m_surface(&surface), m_group(CurrentGroup())
 {

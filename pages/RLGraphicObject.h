@@ -28,6 +28,10 @@ enum TRLObjectType : std::uint8_t {
 // takes the current value; NewGroup advances it and returns the new value.
 std::int32_t NewGroup();
 std::int32_t CurrentGroup();
+// Back to 0, as at start: several notes prepared one after another into one
+// store number their groups each as it would alone (groups are told apart
+// within a page only).
+void RestartGroups();
 
 // One recorded drawing operation of a page surface. Objects are created on a
 // surface with TRLGraphicSurface::createObject (which appends them to its

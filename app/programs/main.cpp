@@ -14,11 +14,16 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr rl::CommandInfo info{
-    "[ORDER]",
+    "[ORDER... | --load N | --date DAY]",
     "Shows the consignment note (\"Consignação\") of the order ORDER in the\n"
     "preview window, from which it is printed or saved as PDF, Excel workbook\n"
-    "or report file; without ORDER the program asks for it. Other arguments\n"
-    "are ignored.\n"
+    "or report file; without ORDER the program asks for it.\n"
+    "Several ORDERs, --load N (every order of the load N) or --date DAY (every\n"
+    "order of the day, 2024-11-06, or of the days FROM..TO) show their notes\n"
+    "together in one preview, in order number, to print as one job or save as\n"
+    "one file:\n"
+    "  impressao-pedido --load 12\n"
+    "  impressao-pedido --date 2024-11-06\n"
     "The shop's tables are found through the database alias VELTRIS, a line\n"
     "VELTRIS=/folder/of/the/tables in the first aliases.ini that names it, of:\n"
     "  $XDG_CONFIG_HOME/impressao-pedido/aliases.ini (~/.config/... by default)\n"

@@ -16,57 +16,21 @@
 // with history takes a while and about 700 MB of the temporary folder.
 
 #include "bench/support/DemoFolder.h"
+#include "bench/support/ProcessRun.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <chrono>
 #include <string>
-#include <vector>
-
-extern char** environ;
 
 namespace {
 
-struct Run {
-    double seconds = 0;
-    double cpuSeconds = 0;
-    double peakMegabytes = 0;
-    bool ok = false;
-};
+using rl::bench::ProcessRun;
 
-double seconds(const timeval& t)
+ProcessRun runExport(const std::string& folder, const std::string& order, const std::string& output)
 {
-    return double(t.tv_sec) + double(t.tv_usec) / 1e6;
-}
-
-Run runExport(const std::string& folder, const std::string& order, const std::string& output)
-{
-    std::vector<std::string> args{RL_EXPORT_PROGRAM, "--data", folder, order, output};
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-
-    Run run;
-    const auto start = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    if (posix_spawn(&child, RL_EXPORT_PROGRAM, nullptr, nullptr, argv.data(), environ) != 0)
-        return run;
-    int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child)
-        return run;
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-    run.peakMegabytes = double(usage.ru_maxrss) / 1024;  // kilobytes on Linux
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return run;
+    return rl::bench::runProgram(RL_EXPORT_PROGRAM, {"--data", folder, order, output});
 }
 
 // Exports one order of the database in folder, state.range(0) being the
@@ -79,7 +43,7 @@ void exportOrder(benchmark::State& state, const std::string& folder, const char*
     double peak = 0;
     double cpu = 0;
     for (auto _ : state) {
-        const Run run = runExport(folder, order, output);
+        const ProcessRun run = runExport(folder, order, output);
         if (!run.ok) {
             state.SkipWithError("the export program failed");
             break;
@@ -112,7 +76,7 @@ void exportWithHistory(benchmark::State& state)
     double peak = 0;
     double cpu = 0;
     for (auto _ : state) {
-        const Run run = runExport(folder, "123", output);
+        const ProcessRun run = runExport(folder, "123", output);
         if (!run.ok) {
             state.SkipWithError("the export program failed");
             break;

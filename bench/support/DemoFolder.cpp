@@ -49,6 +49,14 @@ QString historyFolder(int orders, bool keyed)
     return demoDbFolder(options);
 }
 
+QString busyDayFolder(int orders, int history)
+{
+    QStringList options;
+    if (history > 0)
+        options << QStringLiteral("--history") << QString::number(history);
+    return demoDbFolder(options + QStringList{QStringLiteral("--busy-day"), QString::number(orders)});
+}
+
 QString largeOrderFolder(int items)
 {
     return demoDbFolder({QStringLiteral("--large-order"), QString::number(items)});

@@ -16,6 +16,11 @@ QString demoFolder();
 // fails.
 QString historyFolder(int orders, bool keyed);
 
+// The demonstration database with `orders` more orders of 20 items, all of
+// 2024-11-29 (demo-db --busy-day), after `history` older orders (keyed), 0
+// for none; written as above.
+QString busyDayFolder(int orders, int history);
+
 // The demonstration database with one more order, numbered `items`, of that
 // many items (demo-db --large-order), written as above.
 QString largeOrderFolder(int items);

@@ -26,7 +26,7 @@ QVariantHash customerCopy(const QString& code)
 QVariantHash orderRecord(const OrderPlan& order, double total)
 {
     QVariantHash record = customerCopy(order.customer);
-    record.insert({{u"CODIGO"_s, order.code}, {u"CARGA"_s, 0.0}, {u"TIPO"_s, u"CONSIGNAÇÃO"_s},
+    record.insert({{u"CODIGO"_s, order.code}, {u"CARGA"_s, order.load}, {u"TIPO"_s, u"CONSIGNAÇÃO"_s},
                    {u"DATA"_s, order.date}, {u"CLIENTE"_s, order.customer}, {u"VENDEDOR"_s, order.seller},
                    {u"FORM_PAGTO"_s, order.paymentForm}, {u"PER_DESC"_s, 0.0}, {u"VL_DESC"_s, 0.0},
                    {u"PER_ACRE"_s, 0.0}, {u"VL_ACRE"_s, 0.0}, {u"VLR_SERV"_s, 0.0}, {u"GERADO"_s, u"NÃO"_s},
@@ -36,11 +36,11 @@ QVariantHash orderRecord(const OrderPlan& order, double total)
     return record;
 }
 
-QVariantHash itemRecord(const QString& order, const ItemLine& line)
+QVariantHash itemRecord(const OrderPlan& order, const ItemLine& line)
 {
     const QVariant price = line.unitPrice ? QVariant(*line.unitPrice) : QVariant();
-    return {{u"PEDIDO"_s, order}, {u"COD_PRODUTO"_s, line.productCode}, {u"SEQ"_s, line.seq},
-            {u"CARGA"_s, 0.0}, {u"DESCRICAO"_s, line.description}, {u"QUANTIDADE"_s, line.quantity},
+    return {{u"PEDIDO"_s, order.code}, {u"COD_PRODUTO"_s, line.productCode}, {u"SEQ"_s, line.seq},
+            {u"CARGA"_s, order.load}, {u"DESCRICAO"_s, line.description}, {u"QUANTIDADE"_s, line.quantity},
             {u"VL_UNITARIO"_s, price}, {u"PERC_DESC"_s, 0.0}, {u"VL_DESC"_s, 0.0},
             {u"VL_TOTAL"_s, line.total}, {u"TBL_PRECO"_s, u"1"_s}, {u"PERC_IPI"_s, 0.0}, {u"VL_IPI"_s, 0.0},
             {u"VL_PRODS"_s, line.total}, {u"CFOP"_s, u"5.917"_s}};
@@ -53,7 +53,7 @@ void addInstalments(DemoTable& table, const OrderPlan& order, double total)
     for (int n = 1; n <= count; ++n) {
         const double value = n == count ? left : toCents(total / count);
         left -= value;
-        table.add({{u"Pedido"_s, order.code}, {u"Carga"_s, 0.0}, {u"Documento"_s, u"%1/%2"_s.arg(order.code).arg(n)},
+        table.add({{u"Pedido"_s, order.code}, {u"Carga"_s, order.load}, {u"Documento"_s, u"%1/%2"_s.arg(order.code).arg(n)},
                    {u"Data"_s, order.date.addDays(30 * n)}, {u"Valor"_s, toCents(value)}});
     }
 }
@@ -73,6 +73,8 @@ void writeOrders(const QString& folder, const DemoVariant& variant)
         }
         plans.push_back(std::move(large));
     }
+    for (OrderPlan& plan : busyDayPlans(variant.busyDayOrders))
+        plans.push_back(std::move(plan));
     int itemCount = 0;
     for (const OrderPlan& plan : plans)
         itemCount += plan.itemCount;
@@ -86,7 +88,7 @@ void writeOrders(const QString& folder, const DemoVariant& variant)
     for (const OrderPlan& order : plans) {
         double total = 0;
         for (const ItemLine& line : itemsOf(order)) {
-            items.add(itemRecord(order.code, line));
+            items.add(itemRecord(order, line));
             total += line.total;
         }
         total = toCents(total);

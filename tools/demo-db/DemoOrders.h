@@ -21,6 +21,8 @@ struct OrderPlan {
     int itemCount;
     ItemStyle style = ItemStyle::Catalogue;
     QString observations;
+    // The truck load (CARGA) the order leaves on; 0 for none yet.
+    double load = 0;
 };
 
 struct ItemLine {
@@ -41,6 +43,10 @@ std::vector<OrderPlan> orderPlans(bool large);
 // count older orders of 10 catalogue items each, numbered "000001" on
 // (no demonstration order has a six-digit number), oldest first.
 std::vector<OrderPlan> historyPlans(int count);
+
+// count orders of 20 catalogue items each, all of one day (2024-11-29) and
+// one load (90), numbered "D00001" on: a busy day of a large shop.
+std::vector<OrderPlan> busyDayPlans(int count);
 
 // An order of `count` catalogue items, numbered `count`.
 OrderPlan largeOrderPlan(int count);

@@ -35,6 +35,9 @@ struct DemoVariant {
     // One more order after the demonstration orders, numbered with its item
     // count and holding that many items; 0 for none.
     int largeOrderItems = 0;
+    // Orders of 20 items each, all of one day and load, after the others
+    // ("D00001" on); 0 for none.
+    int busyDayOrders = 0;
 };
 
 }  // namespace rl::demo

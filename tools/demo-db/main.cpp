@@ -16,7 +16,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr rl::CommandInfo info{
-    "[--history N [--unkeyed]] [--large-order N] FOLDER",
+    "[--history N [--unkeyed]] [--large-order N] [--busy-day N] FOLDER",
     "Writes the demonstration database of the shop (the eight tables, a logo\n"
     "and orders 100 to 206, 123, 1000, 10000, A1, ...) into FOLDER, which is\n"
     "created when missing; tables already there are replaced.\n"
@@ -24,7 +24,9 @@ constexpr rl::CommandInfo info{
     "1 to 999999) before them, with the order tables keyed and indexed, or\n"
     "unkeyed with --unkeyed.\n"
     "--large-order N adds one more order after them, numbered N, of N items\n"
-    "(N from 1 to 999999, not the number of another order)."};
+    "(N from 1 to 999999, not the number of another order).\n"
+    "--busy-day N adds N orders of 20 items each, all of 2024-11-29 and of\n"
+    "load 90, numbered D00001 on (N from 1 to 99999)."};
 
 struct DemoRequest {
     rl::demo::DemoVariant variant;
@@ -62,6 +64,13 @@ std::optional<DemoRequest> demoRequest(QStringList arguments)
         if (!count)
             return std::nullopt;
         request.variant.largeOrderItems = *count;
+        arguments = arguments.mid(2);
+    }
+    if (!arguments.isEmpty() && arguments[0] == u"--busy-day"_s) {
+        const std::optional<int> count = countArgument(arguments, 1);
+        if (!count || *count > 99999)
+            return std::nullopt;
+        request.variant.busyDayOrders = *count;
         arguments = arguments.mid(2);
     }
     // An option it does not know is a mistake, not a folder name.
