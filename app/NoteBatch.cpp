@@ -6,8 +6,11 @@
 #include "engine/RLReport.h"
 #include "pages/RLGraphicObject.h"
 #include "pages/RLGraphicStorage.h"
+#include "platform/DataSet.h"
 
 #include <memory>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace rl::app {
 
@@ -64,6 +67,15 @@ void stepOrders(TfrmRLFeedBack& window)
     window.SelectBar(kRecordsBar);
 }
 
+// The note's name in the preview's list and the PDF's outline: the title
+// the note itself prints, its number and the customer.
+QString noteTitle(const TForm1& form, const QString& order)
+{
+    const platform::TField* customer = form.Clientes->findField(u"NOME"_s);
+    const QString name = customer ? customer->asString().trimmed() : QString();
+    return name.isEmpty() ? u"Consignação %1"_s.arg(order) : u"Consignação %1 – %2"_s.arg(order, name);
+}
+
 BatchResult prepareEach(TForm1& form, const QStringList& orders, TfrmRLFeedBack* window, const bool& cancelled)
 {
     TRLReport& report = *form.RLReport1;
@@ -73,8 +85,10 @@ BatchResult prepareEach(TForm1& form, const QStringList& orders, TfrmRLFeedBack*
         if (!form.LocateOrder(order))
             return {BatchOutcome::Missing, order};
         RestartGroups();
+        const int firstPage = report.Pages()->PageCount();
         if (!report.Prepare())
             return {cancelled ? BatchOutcome::Cancelled : BatchOutcome::Failed, cancelled ? QString() : order};
+        report.Pages()->Marks.append({noteTitle(form, order), firstPage});
         if (window)
             stepOrders(*window);
     }

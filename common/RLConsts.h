@@ -86,6 +86,10 @@ struct RLMessages {
     QString MsgTempFileNotCreated;
     QString MsgNoFreeTempFileName;
     QString MsgTooManyTempFiles;
+    QString MsgContinuousPages;
+    QString MsgSidePanel;
+    QString MsgThumbnails;
+    QString MsgNotes;
 };
 
 // The table for a locale's language: Portuguese, Spanish and French have their

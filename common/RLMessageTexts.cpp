@@ -87,6 +87,10 @@ const RLMessages& portugueseMessages()
         .MsgTempFileNotCreated = u"Não foi possível criar um arquivo temporário em \"%1\": %2"_s,
         .MsgNoFreeTempFileName = u"Não há nome livre para um arquivo temporário em \"%1\""_s,
         .MsgTooManyTempFiles = u"Arquivos temporários demais em uso (%1)"_s,
+        .MsgContinuousPages = u"Páginas contínuas"_s,
+        .MsgSidePanel = u"Painel lateral"_s,
+        .MsgThumbnails = u"Miniaturas"_s,
+        .MsgNotes = u"Notas"_s,
     };
     return texts;
 }
@@ -171,6 +175,10 @@ const RLMessages& englishMessages()
         .MsgTempFileNotCreated = u"Cannot create a temporary file in \"%1\": %2"_s,
         .MsgNoFreeTempFileName = u"Cannot find a free temporary file name in \"%1\""_s,
         .MsgTooManyTempFiles = u"Too many temporary files are in use (%1)"_s,
+        .MsgContinuousPages = u"Continuous pages"_s,
+        .MsgSidePanel = u"Side panel"_s,
+        .MsgThumbnails = u"Thumbnails"_s,
+        .MsgNotes = u"Notes"_s,
     };
     return texts;
 }
@@ -255,6 +263,10 @@ const RLMessages& frenchMessages()
         .MsgTempFileNotCreated = u"Impossible de créer un fichier temporaire dans « %1 » : %2"_s,
         .MsgNoFreeTempFileName = u"Aucun nom de fichier temporaire libre dans « %1 »"_s,
         .MsgTooManyTempFiles = u"Trop de fichiers temporaires sont utilisés (%1)"_s,
+        .MsgContinuousPages = u"Pages continues"_s,
+        .MsgSidePanel = u"Panneau latéral"_s,
+        .MsgThumbnails = u"Miniatures"_s,
+        .MsgNotes = u"Notes"_s,
     };
     return texts;
 }
@@ -339,6 +351,10 @@ const RLMessages& spanishMessages()
         .MsgTempFileNotCreated = u"No se puede crear un archivo temporal en \"%1\": %2"_s,
         .MsgNoFreeTempFileName = u"No hay un nombre libre para un archivo temporal en \"%1\""_s,
         .MsgTooManyTempFiles = u"Demasiados archivos temporales en uso (%1)"_s,
+        .MsgContinuousPages = u"Páginas continuas"_s,
+        .MsgSidePanel = u"Panel lateral"_s,
+        .MsgThumbnails = u"Miniaturas"_s,
+        .MsgNotes = u"Notas"_s,
     };
     return texts;
 }

@@ -61,6 +61,10 @@ void TRLPDFFilter::StartDocument()
                                                  millimetresToPixels(store.OrientedWidth()),
                                                  millimetresToPixels(store.OrientedHeight()),
                                                  m_embedFonts ? pdf::FontForm::Embedded : pdf::FontForm::Named);
+    std::vector<pdf::OutlineEntry> outline;
+    for (const TRLStoreMark& mark : store.Marks)
+        outline.push_back({mark.title, mark.pageIndex});
+    m_document->setOutline(std::move(outline));
     const TRLPDFFilterDocumentInfo& i = m_documentInfo;
     m_document->begin({i.Title, i.Subject, i.Author, i.KeyWords, i.Creator, i.Producer},
                       QDateTime::currentDateTime());

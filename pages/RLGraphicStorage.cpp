@@ -188,6 +188,7 @@ void TRLGraphicStorage::Clear()
     m_offsets.clear();
     m_cache.clear();
     m_macros.clear();
+    Marks.clear();
 }
 
 }  // namespace rl

@@ -53,6 +53,13 @@ private:
 // A store with an owner (its Qt parent) lives as long as the owner. A store
 // without one owns itself through its holders: it deletes itself when the
 // last holder releases it or is destroyed. Its temporary file goes with it.
+// A named place in a store, as a document outline shows it: the first page
+// of one note of a batch.
+struct TRLStoreMark {
+    QString title;
+    int pageIndex = 0;
+};
+
 class TRLGraphicStorage : public QObject {
     Q_OBJECT
 public:
@@ -113,6 +120,10 @@ public:
     double OrientedHeight() const;
     int OrientedWidthPixels() const;
     int OrientedHeightPixels() const;
+
+    // The outline of the pages, in page order; empty for a single report.
+    // Filled by whoever adds the pages; not part of the report file.
+    QList<TRLStoreMark> Marks;
 
 private:
     friend class TRLPageLock;

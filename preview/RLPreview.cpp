@@ -84,7 +84,13 @@ int TRLPreview::PageNumber() const
 
 void TRLPreview::GoToIndex(int index)
 {
-    if (!m_store || index < 0 || index >= m_store->PageCount() || index == m_currentIndex)
+    if (!m_store || index < 0 || index >= m_store->PageCount())
+        return;
+    if (m_continuous) {
+        scrollToPage(index);
+        return;
+    }
+    if (index == m_currentIndex)
         return;
     m_currentIndex = index;
     horizontalScrollBar()->setValue(0);
@@ -107,19 +113,20 @@ void TRLPreview::GoFirst()
 void TRLPreview::GoPrior()
 {
     if (m_store)
-        GoToPageNumber(std::max(m_store->FirstPageNumber(), PageNumber() - m_boxesShown));
+        GoToPageNumber(std::max(m_store->FirstPageNumber(), PageNumber() - (m_continuous ? 1 : m_boxesShown)));
 }
 
 void TRLPreview::GoNext()
 {
     if (m_store)
-        GoToPageNumber(std::min(m_store->LastPageNumber(), PageNumber() + m_boxesShown));
+        GoToPageNumber(std::min(m_store->LastPageNumber(), PageNumber() + (m_continuous ? 1 : m_boxesShown)));
 }
 
 void TRLPreview::GoLast()
 {
     if (m_store)
-        GoToPageNumber(std::max(m_store->FirstPageNumber(), m_store->LastPageNumber() - m_boxesShown + 1));
+        GoToPageNumber(std::max(m_store->FirstPageNumber(),
+                                m_store->LastPageNumber() - (m_continuous ? 1 : m_boxesShown) + 1));
 }
 
 void TRLPreview::SetZoom(double zoom)
@@ -150,13 +157,15 @@ void TRLPreview::SetBoxesShown(int count)
     const bool changed = count != m_boxesShown;
     m_boxesShown = count;
     for (int i = 0; i < 3; ++i)
-        m_boxes[static_cast<std::size_t>(i)]->setVisible(i < count);
+        m_boxes[static_cast<std::size_t>(i)]->setVisible(!m_continuous && i < count);
     if (changed)
         Layout();
 }
 
 void TRLPreview::BoxDoubleClicked(int position)
 {
+    if (m_continuous)
+        return;  // the column already shows the neighbours
     if (position != 0)
         GoToPageNumber(PageNumber() + position);
     if (m_boxesShown == 3)
@@ -179,12 +188,16 @@ void TRLPreview::SetActiveLook(bool on)
     m_activeLook = on;
     for (int i = 0; i < m_boxesShown; ++i)
         m_boxes[static_cast<std::size_t>(i)]->update();
+    for (TRLPreviewBox* box : m_strip)
+        box->update();
 }
 
 void TRLPreview::forgetSelections()
 {
     for (int i = 0; i < m_boxesShown; ++i)
         m_boxes[static_cast<std::size_t>(i)]->ForgetSelection();
+    for (TRLPreviewBox* box : m_strip)
+        box->ForgetSelection();
 }
 
 void TRLPreview::NotifyEnter()

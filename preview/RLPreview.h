@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QMenu;
 
@@ -72,6 +73,16 @@ public:
     int BoxesShown() const { return m_boxesShown; }
     TRLPreviewBox& Box(int position) const { return *m_boxes.at(static_cast<std::size_t>(position)); }
 
+    // Continuous pages: every page of the store stacked in one column with a
+    // gap, scrolled through; the current page is then the one most visible.
+    // Only the pages in view (and the next one) have boxes.
+    bool Continuous() const { return m_continuous; }
+    void SetContinuous(bool on);
+    // The top of a page's box in the continuous column, in content pixels.
+    int ContinuousTop(int index) const;
+    // The boxes the continuous column uses now, top first.
+    const std::vector<TRLPreviewBox*>& StripBoxes() const { return m_strip; }
+
     void ScrollToTop();
     void ScrollToBottom();
     void ScrollToLeft();
@@ -127,6 +138,11 @@ private:
     bool searchPage(int page, const QString& text, int step, bool matchCase);
     void forgetSelections();
     void scrollBy(QScrollBar* bar, int delta);
+    void layoutContinuous();
+    void placeStrip();
+    int mostVisiblePage() const;
+    void scrollToPage(int index);
+    void revealMatch();
 
     QPointer<TRLGraphicStorage> m_store;
     int m_currentIndex = -1;
@@ -141,6 +157,10 @@ private:
     QSize m_rowSize;
     QMenu* m_menu = nullptr;  // Qt child
     TRLPreviewBox* m_menuBox = nullptr;
+    bool m_continuous = false;
+    int m_stride = 0;  // continuous: a box's height plus the gap
+    bool m_placing = false;
+    std::vector<TRLPreviewBox*> m_strip;  // Qt children of the viewport
 };
 
 }  // namespace rl

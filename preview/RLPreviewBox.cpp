@@ -26,7 +26,15 @@ TRLPreviewBox::TRLPreviewBox(TRLPreview& view, int position)
 
 int TRLPreviewBox::pageIndex() const
 {
-    return m_view.CurrentIndex() + m_position;
+    return m_fixedPage >= 0 ? m_fixedPage : m_view.CurrentIndex() + m_position;
+}
+
+void TRLPreviewBox::ShowPage(int index)
+{
+    if (index == m_fixedPage)
+        return;
+    m_fixedPage = index;
+    update();
 }
 
 void TRLPreviewBox::ForgetSelection()

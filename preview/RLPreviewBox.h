@@ -23,6 +23,9 @@ public:
     int position() const { return m_position; }
     // The store index of the page this box shows (it may be beyond the store).
     int pageIndex() const;
+    // Ties the box to one store index instead of its place in the row; -1
+    // unties it.
+    void ShowPage(int index);
 
     // The object selected in pointing mode, as its index in the page it was
     // picked on; -1 when none. Kept as indexes, since the page itself may
@@ -50,6 +53,7 @@ private:
 
     TRLPreview& m_view;
     int m_position;
+    int m_fixedPage = -1;
     int m_selectedPage = -1;
     int m_selectedObject = -1;
 };

@@ -68,6 +68,7 @@ TRLPreviewForm::TRLPreviewForm(QWidget* parent) : QDialog(parent)
     addView();
     arrangeViews();
     RewriteZoomDisplay();
+    restorePageMode();
     TimerRepeat->start();
     qApp->installEventFilter(this);
 }
@@ -85,7 +86,8 @@ void TRLPreviewForm::createPanels()
     m_viewArea->setChildrenCollapsible(false);
     auto* layout = new QVBoxLayout(PanelContainer);
     layout->setContentsMargins(1, 1, 1, 1);
-    layout->addWidget(m_viewArea);
+    createSidePanel(m_viewArea);
+    layout->addWidget(m_sideSplit);
     PanelTools = makePanel(this, QRect(0, 0, 798, 23), QFrame::Plain);
 }
 
@@ -126,6 +128,7 @@ void TRLPreviewForm::createButtons()
     SpeedButtonEdit->setCheckable(true);
     makeBevel(PanelTools, 689);
     SpeedButtonSend = makeButton(PanelTools, 101, 50);
+    createPageModeButtons();
 }
 
 void TRLPreviewForm::createPageAndZoomBoxes()

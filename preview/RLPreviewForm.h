@@ -12,6 +12,8 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QStackedWidget;
 class QSplitter;
 class QTimer;
 class QToolButton;
@@ -20,6 +22,7 @@ namespace rl {
 
 class TRLGraphicStorage;
 class TfrmRLFindDialog;
+class TRLThumbnailPanel;
 
 // The preview window: a toolbar over one view of the pages, or two views one
 // above the other. Built in code. The window sees every key before the
@@ -56,6 +59,15 @@ public:
     QFrame* PanelCopyright = nullptr;
     QToolButton* SpeedButtonCopyright = nullptr;
     QTimer* TimerRepeat = nullptr;
+    // Continuous pages and the side panel (thumbnails, and a batch's notes).
+    QToolButton* SpeedButtonContinuous = nullptr;
+    QToolButton* SpeedButtonPanel = nullptr;
+    QWidget* SidePanel = nullptr;
+    QToolButton* ButtonThumbnails = nullptr;
+    QToolButton* ButtonNotes = nullptr;  // shown for a batch only
+    QStackedWidget* SidePages = nullptr;
+    TRLThumbnailPanel* Thumbnails = nullptr;
+    QListWidget* NotesList = nullptr;
 
     // The views, top first, and the one commands act on.
     int ViewCount() const { return static_cast<int>(m_views.size()); }
@@ -71,6 +83,10 @@ public:
     void ToggleViews();
     void OpenFindDialog();
     void RewriteZoomDisplay();
+    // Both are remembered for the next preview window.
+    void SetContinuous(bool on);
+    bool IsContinuous() const { return m_continuous; }
+    void SetSidePanelShown(bool on);
 
     void PrintCommand();
     void SaveCommand();
@@ -85,6 +101,10 @@ private:
     void createPanels();
     void createButtons();
     void createPageAndZoomBoxes();
+    void createSidePanel(QWidget* views);
+    void createPageModeButtons();
+    void restorePageMode();
+    void updatePanels();
     void setTexts();
     void enableButtons();
     void assignAccelerators();
@@ -92,6 +112,7 @@ private:
     QToolButton* makeButton(QWidget* parent, int left, int width);
 
     bool keyPressed(const QKeyEvent& key);
+    bool sidePanelKey(const QWidget* widget, const QKeyEvent& key) const;
     bool controlKey(int key);
     bool plainKey(int key);
     void addView();
@@ -118,6 +139,9 @@ private:
     bool m_nextHeld = false;
     // A window of its own, kept above this one and freed with it; made on first use.
     TfrmRLFindDialog* m_findDialog = nullptr;
+    QSplitter* m_sideSplit = nullptr;  // Qt child of PanelContainer: side panel, views
+    bool m_continuous = false;
+    QPointer<TRLGraphicStorage> m_panelStore;
 };
 
 // Shows store in a new modal preview window with these window settings;

@@ -17,10 +17,29 @@ bool TRLPreviewForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && widget->window() == this && keyPressed(static_cast<const QKeyEvent&>(*event)))
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (widget && widget->window() == this && !sidePanelKey(widget, key) && keyPressed(key))
             return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+// The lists of the side panel keep their own moving keys.
+bool TRLPreviewForm::sidePanelKey(const QWidget* widget, const QKeyEvent& key) const
+{
+    if (!SidePanel || !SidePanel->isAncestorOf(widget) || key.modifiers() != Qt::NoModifier)
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: return true;
+    default: return false;
+    }
 }
 
 bool TRLPreviewForm::keyPressed(const QKeyEvent& key)
@@ -44,6 +63,7 @@ bool TRLPreviewForm::plainKey(int key)
     case Qt::Key_Right: view.ScrollLineRight(); return true;
     case Qt::Key_Up: view.ScrollLineUp(); return true;
     case Qt::Key_Down: view.ScrollLineDown(); return true;
+    case Qt::Key_F9: SpeedButtonPanel->click(); return true;
     default: return false;
     }
 }
@@ -62,6 +82,7 @@ bool TRLPreviewForm::controlKey(int key)
     case Qt::Key_Down: view.ScrollScreenDown(); return true;
     case Qt::Key_F:
     case Qt::Key_F3: OpenFindDialog(); return true;
+    case Qt::Key_M: SpeedButtonContinuous->click(); return true;
     default: return false;
     }
 }

@@ -24,6 +24,7 @@ void TRLPreviewForm::addView()
     view->OnChangeView = [this](QObject*) { updateDisplays(); };
     connect(view, &TRLPreview::entered, this, [this, view] { activate(view); });
     m_views.push_back(view);
+    view->SetContinuous(m_continuous);
     if (m_views.size() > 1)
         view->ShowStore(m_views.front()->Store());
 }
@@ -80,6 +81,7 @@ void TRLPreviewForm::updateDisplays()
     }
     if (!m_typingZoom)
         RewriteZoomDisplay();
+    updatePanels();
 }
 
 void TRLPreviewForm::RewriteZoomDisplay()

@@ -24,6 +24,10 @@ void TRLPreview::Layout()
 {
     if (!m_store)
         return;
+    if (m_continuous) {
+        layoutContinuous();
+        return;
+    }
     QSize row(0, 0);
     for (int i = 0; i < m_boxesShown; ++i) {
         const QSize size = boxSize(i);
@@ -73,7 +77,10 @@ void TRLPreview::resizeEvent(QResizeEvent* event)
 
 void TRLPreview::scrollContentsBy(int, int)
 {
-    placeBoxes();
+    if (m_continuous)
+        placeStrip();
+    else
+        placeBoxes();
 }
 
 void TRLPreview::scrollBy(QScrollBar* bar, int delta)

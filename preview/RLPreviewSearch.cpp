@@ -20,6 +20,8 @@ bool TRLPreview::SearchText(const QString& text, bool backward, bool matchCase)
         if (searchPage(page, needle, step, matchCase)) {
             forgetSelections();
             GoToIndex(page);
+            if (m_continuous)
+                revealMatch();
             return true;
         }
     }

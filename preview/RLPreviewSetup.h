@@ -20,6 +20,9 @@ struct TRLPreviewSettings {
     QString Caption;
     // A percentage, or -1 page width, -2 whole page, -3 several pages.
     double ZoomFactor = 100;
+    // Chosen in the last preview window, for the next one.
+    bool ContinuousPages = false;
+    bool SidePanel = false;
 };
 
 TRLPreviewSettings& sharedPreviewSettings();

@@ -67,6 +67,11 @@ void Document::begin(const DocumentInfoEntries& info, const QDateTime& created)
     m_writer.writeLine("/Type/Catalog");
     m_pageTree = m_writer.allocate();
     m_writer.writeLine("/Pages " + ObjectWriter::reference(m_pageTree));
+    if (!m_outline.empty()) {
+        m_outlineRoot = m_writer.allocate();
+        m_writer.writeLine("/Outlines " + ObjectWriter::reference(m_outlineRoot));
+        m_writer.writeLine("/PageMode/UseOutlines");
+    }
     m_writer.endDictionary();
     m_resources = m_writer.allocate();
 }
@@ -103,6 +108,8 @@ void Document::addPage(const TRLGraphicSurface& surface)
     writeImagesOf(surface);
     const int page = m_writer.beginDictionary();
     m_pages.push_back(page);
+    if (m_outlineRoot)
+        m_pageOfStoreIndex.insert(surface.storeIndex(), page);
     m_writer.writeLine("/Type/Page");
     m_writer.writeLine("/Parent " + ObjectWriter::reference(m_pageTree));
     m_writer.writeLine("/Resources " + ObjectWriter::reference(m_resources));
@@ -162,6 +169,8 @@ void Document::finish()
         m_embedded->writeFonts(m_writer);
     writeResources();
     writePageTree();
+    if (m_outlineRoot)
+        writeOutline();
     m_writer.writeCrossReference(m_catalog, m_info);
 }
 
@@ -202,6 +211,42 @@ void Document::writePageTree()
     }
     m_writer.writeLine("]");
     m_writer.endDictionary();
+}
+
+// A flat outline: the root, then one item per entry whose page was written,
+// linked to its neighbours, each opening its page whole.
+void Document::writeOutline()
+{
+    std::vector<std::pair<const OutlineEntry*, int>> items;
+    for (const OutlineEntry& entry : m_outline) {
+        const auto page = m_pageOfStoreIndex.constFind(entry.storeIndex);
+        if (page != m_pageOfStoreIndex.constEnd())
+            items.emplace_back(&entry, *page);
+    }
+    std::vector<int> numbers;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        numbers.push_back(m_writer.allocate());
+    m_writer.beginDictionary(m_outlineRoot);
+    m_writer.writeLine("/Type/Outlines");
+    if (!items.empty()) {
+        m_writer.writeLine("/First " + ObjectWriter::reference(numbers.front()));
+        m_writer.writeLine("/Last " + ObjectWriter::reference(numbers.back()));
+    }
+    m_writer.writeLine("/Count " + QByteArray::number(qsizetype(items.size())));
+    m_writer.endDictionary();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        m_writer.beginDictionary(numbers[i]);
+        // UTF-16 in both forms: PDF 1.2 knows it, and Windows-1252 is not
+        // the encoding of bookmark titles.
+        m_writer.writeLine("/Title" + utf16TextString(items[i].first->title));
+        m_writer.writeLine("/Parent " + ObjectWriter::reference(m_outlineRoot));
+        if (i > 0)
+            m_writer.writeLine("/Prev " + ObjectWriter::reference(numbers[i - 1]));
+        if (i + 1 < items.size())
+            m_writer.writeLine("/Next " + ObjectWriter::reference(numbers[i + 1]));
+        m_writer.writeLine("/Dest [ " + ObjectWriter::reference(items[i].second) + " /Fit ]");
+        m_writer.endDictionary();
+    }
 }
 
 int Document::fontIndex(const QString& name, unsigned style)

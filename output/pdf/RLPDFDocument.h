@@ -41,6 +41,13 @@ struct DocumentInfoEntries {
 // information strings in UTF-16).
 enum class FontForm { Named, Embedded };
 
+// An entry of the document outline (bookmarks): a title and the store index
+// of the page it opens.
+struct OutlineEntry {
+    QString title;
+    int storeIndex = 0;
+};
+
 // One PDF 1.2 document being written: the header, information dictionary and
 // catalog first, then each page with its new images, page object and content
 // stream, and at the end the fonts, the shared resources, the page tree, the
@@ -53,6 +60,10 @@ public:
              FontForm form = FontForm::Named, EmbeddedFonts::TableSource tables = {});
     ~Document() override;
 
+    // Entries given before begin() make an outline the viewer opens with;
+    // those whose page is not written are left out. Without entries the
+    // file has no outline at all.
+    void setOutline(std::vector<OutlineEntry> entries) { m_outline = std::move(entries); }
     void begin(const DocumentInfoEntries& info, const QDateTime& created);
     void addPage(const TRLGraphicSurface& surface);
     void finish();
@@ -81,6 +92,7 @@ private:
     void writeContent(const TRLGraphicSurface& surface, int contents);
     void writeResources();
     void writePageTree();
+    void writeOutline();
 
     ObjectWriter m_writer;
     std::unique_ptr<EmbeddedFonts> m_embedded;  // null when fonts are named only
@@ -95,6 +107,9 @@ private:
     int m_pageTree = 0;
     int m_resources = 0;
     std::vector<int> m_pages;
+    std::vector<OutlineEntry> m_outline;
+    int m_outlineRoot = 0;
+    QHash<int, int> m_pageOfStoreIndex;  // page object by store index
     FontTable m_fonts;
     ImageTable m_images;
     QHash<const TRLImageObject*, int> m_pageImages;

@@ -9,7 +9,12 @@
 #include "engine/RLReport.h"
 #include "pages/RLGraphicStorage.h"
 
+#include "ToolRun.h"
+
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QDir>
 #include <QFile>
 #include <QProgressBar>
@@ -53,6 +58,26 @@ TEST_F(BatchExport, AListWritesTheOrdersFoundAndNamesTheMissingOnes)
     EXPECT_TRUE(run.errors.contains(u"998, 999"_s)) << run.errors.toStdString();
     EXPECT_FALSE(run.errors.contains(u"151"_s) || run.errors.contains(u"123"_s)) << run.errors.toStdString();
     EXPECT_EQ(reportFilePages(file).size(), 3) << "order 123 on one page, 151 on two";
+}
+
+TEST_F(BatchExport, APdfOfABatchHasOneBookmarkPerNoteAtItsFirstPage)
+{
+    const QTemporaryDir out;
+    const QString file = out.filePath(u"lote.pdf"_s);
+    const ExportRun run = runExport({u"--data"_s, demoPath(), u"151"_s, u"123"_s, file});
+    ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+    const ToolRun json = runTool(u"qpdf"_s, {u"--json"_s, u"--json-key=outlines"_s, file});
+    ASSERT_EQ(json.exitCode, 0) << json.output.toStdString();
+    QStringList titles;
+    QList<int> pages;
+    for (const QJsonValue& item : QJsonDocument::fromJson(json.output.toUtf8())[u"outlines"_s].toArray()) {
+        titles.append(item[u"title"_s].toString());
+        pages.append(item[u"destpageposfrom1"_s].toInt());
+    }
+    ASSERT_EQ(titles.size(), 2) << json.output.toStdString();
+    EXPECT_TRUE(titles[0].startsWith(u"Consignação 123 – "_s)) << titles[0].toStdString();
+    EXPECT_TRUE(titles[1].startsWith(u"Consignação 151 – "_s)) << titles[1].toStdString();
+    EXPECT_EQ(pages, (QList<int>{1, 2})) << "in order number: 123 has one page, 151 two";
 }
 
 TEST_F(BatchExport, NothingChosenIsOneMessageAndNothingWritten)
