@@ -35,6 +35,9 @@ struct DemoVariant {
     // One more order after the demonstration orders, numbered with its item
     // count and holding that many items; 0 for none.
     int largeOrderItems = 0;
+    // Whether that order's items each have their own description, quantity
+    // and price rather than lines taken in turn from the catalogue.
+    bool distinctLargeItems = false;
 };
 
 }  // namespace rl::demo

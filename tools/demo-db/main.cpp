@@ -16,7 +16,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr rl::CommandInfo info{
-    "[--history N [--unkeyed]] [--large-order N] FOLDER",
+    "[--history N [--unkeyed]] [--large-order N [--distinct-items]] FOLDER",
     "Writes the demonstration database of the shop (the eight tables, a logo\n"
     "and orders 100 to 206, 123, 1000, 10000, A1, ...) into FOLDER, which is\n"
     "created when missing; tables already there are replaced.\n"
@@ -24,7 +24,9 @@ constexpr rl::CommandInfo info{
     "1 to 999999) before them, with the order tables keyed and indexed, or\n"
     "unkeyed with --unkeyed.\n"
     "--large-order N adds one more order after them, numbered N, of N items\n"
-    "(N from 1 to 999999, not the number of another order)."};
+    "(N from 1 to 999999, not the number of another order); with\n"
+    "--distinct-items, every item has a description, quantity and price of its\n"
+    "own, as a shop's real orders have them, instead of catalogue lines."};
 
 struct DemoRequest {
     rl::demo::DemoVariant variant;
@@ -63,6 +65,9 @@ std::optional<DemoRequest> demoRequest(QStringList arguments)
             return std::nullopt;
         request.variant.largeOrderItems = *count;
         arguments = arguments.mid(2);
+        request.variant.distinctLargeItems = !arguments.isEmpty() && arguments[0] == u"--distinct-items"_s;
+        if (request.variant.distinctLargeItems)
+            arguments.removeFirst();
     }
     // An option it does not know is a mistake, not a folder name.
     if (arguments.size() != 1 || arguments[0].startsWith(u"--"_s))
