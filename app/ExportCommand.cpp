@@ -1,14 +1,17 @@
 #include "app/ExportCommand.h"
 
+#include "app/ExportTexts.h"
 #include "app/MainRoutine.h"
 #include "app/NoteExport.h"
 #include "app/TelaPrincipal.h"
 #include "common/RLUtils.h"
+#include "platform/RLQtTranslations.h"
 #include "rl/Version.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QTextStream>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -32,42 +35,23 @@ struct PrintRequest {
     int copies = 1;
 };
 
-const QString kDescription = uR"(Writes the consignment note of one order to a file, without any window.
-
-ORDER is the order number, used exactly as given. The extension of OUTPUT
-picks the format:
-  .rpf  the report file
-  .png  one PNG per page at 96 dots per inch: page N goes to OUTPUT with
-        "-N" before ".png" (note.png -> note-1.png, note-2.png, ...)
-  .pdf  a PDF document, as the preview's Save writes it; characters that
-        its text encoding (Windows-1252) cannot hold are written as "?"
-        and named in one warning on standard error
-  .xls  an Excel 97-2003 workbook, one worksheet per page
-The tables are read from the folder the alias VELTRIS names in aliases.ini,
-or from DIR with --data.
-
-With --print there is no OUTPUT: the note goes to the printer named with
---printer, or to the default printer, at its real size, --copies times.
-
-Exit status: 0 written (or sent to the printer); 2 the order does not exist ("Pedido Não Encontrado!"
-on standard error); 1 any other error, with its message on standard error.
-Nothing is left at OUTPUT when the export fails.)"_s;
+const ExportTexts& texts()
+{
+    return exportTexts().chosen();
+}
 
 void describe(QCommandLineParser& parser)
 {
-    parser.setApplicationDescription(kDescription);
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addOption(QCommandLineOption(
-        u"data"_s, u"The folder of the eight shop tables, instead of the alias VELTRIS."_s, u"DIR"_s));
-    parser.addOption(QCommandLineOption(u"print"_s, u"Print the note instead of writing a file."_s));
-    parser.addOption(QCommandLineOption(
-        u"embed-fonts"_s, u"Write a .pdf with its fonts embedded, so it looks the same on any device."_s));
-    parser.addOption(QCommandLineOption(u"printer"_s, u"The printer for --print (default: the system's)."_s,
-                                        u"NAME"_s));
-    parser.addOption(QCommandLineOption(u"copies"_s, u"Copies for --print (default 1)."_s, u"N"_s, u"1"_s));
-    parser.addPositionalArgument(u"ORDER"_s, u"The order number."_s);
-    parser.addPositionalArgument(u"OUTPUT"_s, u"The file to write (.rpf, .png, .pdf or .xls); none with --print."_s);
+    parser.setApplicationDescription(texts().Description);
+    parser.addOption(QCommandLineOption({u"?"_s, u"h"_s, u"help"_s}, texts().HelpOption));
+    parser.addOption(QCommandLineOption(u"version"_s, texts().VersionOption));
+    parser.addOption(QCommandLineOption(u"data"_s, texts().DataOption, texts().DataValue));
+    parser.addOption(QCommandLineOption(u"print"_s, texts().PrintOption));
+    parser.addOption(QCommandLineOption(u"embed-fonts"_s, texts().EmbedFontsOption));
+    parser.addOption(QCommandLineOption(u"printer"_s, texts().PrinterOption, texts().PrinterValue));
+    parser.addOption(QCommandLineOption(u"copies"_s, texts().CopiesOption, u"N"_s, u"1"_s));
+    parser.addPositionalArgument(texts().OrderArgument, texts().OrderArgumentHelp);
+    parser.addPositionalArgument(texts().OutputArgument, texts().OutputArgumentHelp);
 }
 
 // Runs one export or print, turning its errors into the exit status and a
@@ -97,9 +81,9 @@ QString tablesFolder(const std::optional<QString>& dataFolder)
         return shopDatabaseFolder();
     const QFileInfo folder(*dataFolder);
     if (!folder.exists())
-        throw RLError(u"The data folder %1 does not exist"_s.arg(*dataFolder));
+        throw RLError(texts().DataFolderMissing.arg(*dataFolder));
     if (!folder.isDir())
-        throw RLError(u"The data folder %1 is not a folder"_s.arg(*dataFolder));
+        throw RLError(texts().DataFolderNotAFolder.arg(*dataFolder));
     return *dataFolder;
 }
 
@@ -115,12 +99,11 @@ int exportOrder(const ExportRequest& request, QTextStream& err)
             const ExportResult result =
                 exportNote(*openForm(request.dataFolder), request.order, request.output, request.fonts);
             if (!result.unmappedCharacters.isEmpty())
-                err << u"Warning: written as \"?\", not in Windows-1252: "_s << result.unmappedCharacters
-                    << Qt::endl;
+                err << texts().UnmappedCharacters << result.unmappedCharacters << Qt::endl;
             if (!result.missingCharacters.isEmpty())
-                err << u"Warning: no font has a glyph for: "_s << result.missingCharacters << Qt::endl;
+                err << texts().MissingGlyphs << result.missingCharacters << Qt::endl;
             for (const QString& font : result.unembeddedFonts)
-                err << u"Warning: font not embedded, named only: "_s << font << Qt::endl;
+                err << texts().FontNotEmbedded << font << Qt::endl;
         },
         err);
 }
@@ -136,7 +119,7 @@ std::optional<PrintRequest> printRequest(const QCommandLineParser& parser, QText
     bool ok = false;
     const int copies = parser.value(u"copies"_s).toInt(&ok);
     if (!ok || copies < 1) {
-        err << u"--copies needs a whole number of 1 or more."_s << Qt::endl;
+        err << texts().CopiesNotWhole << Qt::endl;
         return std::nullopt;
     }
     return PrintRequest{parser.value(u"printer"_s), copies};
@@ -146,10 +129,15 @@ std::optional<PrintRequest> printRequest(const QCommandLineParser& parser, QText
 
 int runExportCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
+    // The parser's own words ("Usage:", "Options:", its errors) come from
+    // Qt's translations; ours from the table.
+    const std::unique_ptr<QTranslator> qtTexts = platform::qtTranslationsFor(QLocale::system());
+    if (qtTexts)
+        QCoreApplication::installTranslator(qtTexts.get());
     QCommandLineParser parser;
     describe(parser);
     if (!parser.parse(arguments)) {
-        err << parser.errorText() << u"\nTry --help."_s << Qt::endl;
+        err << parser.errorText() << u'\n' << texts().TryHelp << Qt::endl;
         return exportFailed;
     }
     if (parser.isSet(u"help"_s)) {
@@ -164,8 +152,7 @@ int runExportCommand(const QStringList& arguments, QTextStream& out, QTextStream
     const QStringList positional = parser.positionalArguments();
     const bool printing = parser.isSet(u"print"_s);
     if (positional.size() != (printing ? 1 : 2)) {
-        err << (printing ? u"Expected ORDER only with --print.\n"_s : u"Expected ORDER and OUTPUT.\n"_s)
-            << parser.helpText();
+        err << (printing ? texts().ExpectedOrderOnly : texts().ExpectedOrderAndOutput) << u'\n' << parser.helpText();
         err.flush();
         return exportFailed;
     }

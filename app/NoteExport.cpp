@@ -1,5 +1,6 @@
 #include "app/NoteExport.h"
 
+#include "app/ExportTexts.h"
 #include "app/NotePageFiles.h"
 #include "app/TelaPrincipal.h"
 #include "common/RLConsts.h"
@@ -47,7 +48,7 @@ void prepareSilently(TRLReport& report)
     PreparationMessage message;
     if (!report.Prepare()) {
         if (message.text().isEmpty())
-            throw RLError(u"The note was not prepared"_s);
+            throw RLError(exportTexts().chosen().NoteNotPrepared);
         // One line: the message box breaks it with a carriage return, which
         // on a terminal would write the error over the report's name.
         throw RLError(QString(message.text()).replace(u'\r', u": "_s));
@@ -60,7 +61,7 @@ void usePrinter(TRLPrinterWrapper& printer, const QString& name)
     if (!name.isEmpty()) {
         const int index = printer.IndexOfPrinter(name);
         if (index < 0)
-            throw RLError(u"No printer named %1"_s.arg(name));
+            throw RLError(exportTexts().chosen().NoPrinterNamed.arg(name));
         printer.SelectPrinter(index);
     }
     if (!printer.HasPrinter())
@@ -108,7 +109,7 @@ ExportFormat exportFormatOf(const QString& output)
         return ExportFormat::Pdf;
     if (suffix == u"xls")
         return ExportFormat::Workbook;
-    throw RLError(u"Unknown output format: %1 (use .rpf, .png, .pdf or .xls)"_s.arg(output));
+    throw RLError(exportTexts().chosen().UnknownFormat.arg(output));
 }
 
 ExportResult exportNote(TForm1& form, const QString& orderNumber, const QString& output, PdfFonts fonts)

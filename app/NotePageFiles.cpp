@@ -1,5 +1,6 @@
 #include "app/NotePageFiles.h"
 
+#include "app/ExportTexts.h"
 #include "common/RLConsts.h"
 #include "common/RLError.h"
 #include "common/RLFileErrors.h"
@@ -29,21 +30,21 @@ std::unique_ptr<QSaveFile> openOutput(const QString& fileName)
 {
     auto file = std::make_unique<QSaveFile>(fileName);
     if (!file->open(QIODevice::WriteOnly))
-        throw RLError(u"Cannot write %1: %2"_s.arg(fileName, writeErrorText(*file)));
+        throw RLError(exportTexts().chosen().CannotWrite.arg(fileName, writeErrorText(*file)));
     return file;
 }
 
 void commit(QSaveFile& file)
 {
     if (!file.commit())
-        throw RLError(u"Cannot write %1: %2"_s.arg(file.fileName(), writeErrorText(file)));
+        throw RLError(exportTexts().chosen().CannotWrite.arg(file.fileName(), writeErrorText(file)));
 }
 
 QImage pageImage(TRLGraphicSurface& page)
 {
     QImage image(page.width(), page.height(), QImage::Format_RGB32);
     if (image.isNull())
-        throw RLError(u"A page of %1 x %2 pixels cannot be drawn"_s.arg(page.width()).arg(page.height()));
+        throw RLError(exportTexts().chosen().PageNotDrawn.arg(page.width()).arg(page.height()));
     image.setDotsPerMeterX(kDotsPerMeter);
     image.setDotsPerMeterY(kDotsPerMeter);
     image.fill(Qt::white);
@@ -61,7 +62,7 @@ QByteArray pngImage(TRLGraphicSurface& page)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!pageImage(page).save(&buffer, "PNG"))
-        throw RLError(u"A page of %1 x %2 pixels cannot be encoded"_s.arg(page.width()).arg(page.height()));
+        throw RLError(exportTexts().chosen().PageNotEncoded.arg(page.width()).arg(page.height()));
     return png;
 }
 
@@ -74,12 +75,12 @@ void savePngPages(TRLGraphicStorage& pages, const QString& output)
     for (int i = 0; i < pages.PageCount(); ++i) {
         TRLPageLock page = pages.GetPage(i);
         if (!page)
-            throw RLError(u"Page %1 of the note cannot be read"_s.arg(i + 1));
+            throw RLError(exportTexts().chosen().PageNotRead.arg(i + 1));
         files.push_back(openOutput(pngPageName(output, i + 1)));
         QSaveFile& file = *files.back();
         const QByteArray png = pngImage(*page);
         if (file.write(png) != png.size())
-            throw RLError(u"Cannot write %1: %2"_s.arg(file.fileName(), writeErrorText(file)));
+            throw RLError(exportTexts().chosen().CannotWrite.arg(file.fileName(), writeErrorText(file)));
     }
     for (const auto& file : files)
         commit(*file);

@@ -1,15 +1,31 @@
 #pragma once
 
+#include "common/RLLanguageTable.h"
+
+#include <QString>
+
 #include <optional>
 
 namespace rl {
 
-// What a command says about itself: its synopsis (the arguments after its
-// name) and a description of a few lines.
-struct CommandInfo {
-    const char* synopsis;
-    const char* description;
+// What a command says about itself in one language: its synopsis (the
+// arguments after its name) and a description of a few lines.
+struct CommandTexts {
+    QString synopsis;
+    QString description;
 };
+
+// The command's texts in the four languages; the message table's language
+// picks one.
+using CommandInfo = RLLanguageTable<CommandTexts>;
+
+// The command's texts out of a command's own table of texts, which holds
+// them as its member `command` beside its other words.
+template <class Texts>
+CommandInfo commandInfoOf(const RLLanguageTable<Texts>& table)
+{
+    return {table.portuguese.command, table.english.command, table.french.command, table.spanish.command};
+}
 
 // Answers --help (or -h) and --version given as the first argument, on
 // standard output, before anything else starts: no display and no tables are

@@ -74,6 +74,18 @@ struct RLMessages {
     QString MsgFilterBusy;
     QString MsgFileNotWritten;
     QString MsgPdfEmbeddedFonts;
+    QString MsgMaxOutOfRange;
+    QString MsgSheetTooManyColumns;
+    QString MsgSheetTooManyRows;
+    QString MsgWorkbookStreamNotWritten;
+    QString MsgWorkbookNotWritten;
+    QString MsgWorkbookStreamNotRead;
+    QString MsgTempFileNotOpened;
+    QString MsgTempFileNotWritten;
+    QString MsgTempFileNotRead;
+    QString MsgTempFileNotCreated;
+    QString MsgNoFreeTempFileName;
+    QString MsgTooManyTempFiles;
 };
 
 // The table for a locale's language: Portuguese, Spanish and French have their

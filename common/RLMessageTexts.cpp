@@ -75,6 +75,18 @@ const RLMessages& portugueseMessages()
         .MsgFilterBusy = u"O filtro já está em uso"_s,
         .MsgFileNotWritten = u"Não foi possível gravar o arquivo"_s,
         .MsgPdfEmbeddedFonts = u"PDF com fontes incorporadas"_s,
+        .MsgMaxOutOfRange = u"Valor máximo fora do intervalo"_s,
+        .MsgSheetTooManyColumns = u"Uma página precisa de %1 colunas; uma planilha tem no máximo %2"_s,
+        .MsgSheetTooManyRows = u"Uma página precisa de %1 linhas; uma planilha tem no máximo %2"_s,
+        .MsgWorkbookStreamNotWritten = u"Não foi possível gravar o fluxo de registros da pasta de trabalho: %1"_s,
+        .MsgWorkbookNotWritten = u"Não foi possível gravar a pasta de trabalho: %1"_s,
+        .MsgWorkbookStreamNotRead = u"Não foi possível ler o fluxo de registros da pasta de trabalho: %1"_s,
+        .MsgTempFileNotOpened = u"Não foi possível abrir o arquivo temporário %1: %2"_s,
+        .MsgTempFileNotWritten = u"Não foi possível gravar o arquivo temporário %1: %2"_s,
+        .MsgTempFileNotRead = u"Não foi possível ler o arquivo temporário %1: %2"_s,
+        .MsgTempFileNotCreated = u"Não foi possível criar um arquivo temporário em \"%1\": %2"_s,
+        .MsgNoFreeTempFileName = u"Não há nome livre para um arquivo temporário em \"%1\""_s,
+        .MsgTooManyTempFiles = u"Arquivos temporários demais em uso (%1)"_s,
     };
     return texts;
 }
@@ -147,6 +159,18 @@ const RLMessages& englishMessages()
         .MsgFilterBusy = u"The filter is already in use"_s,
         .MsgFileNotWritten = u"The file could not be written"_s,
         .MsgPdfEmbeddedFonts = u"PDF with embedded fonts"_s,
+        .MsgMaxOutOfRange = u"Max property out of range"_s,
+        .MsgSheetTooManyColumns = u"A page needs %1 columns; a worksheet has at most %2"_s,
+        .MsgSheetTooManyRows = u"A page needs %1 rows; a worksheet has at most %2"_s,
+        .MsgWorkbookStreamNotWritten = u"Cannot write the workbook's record stream: %1"_s,
+        .MsgWorkbookNotWritten = u"Cannot write the workbook: %1"_s,
+        .MsgWorkbookStreamNotRead = u"Cannot read the workbook's record stream: %1"_s,
+        .MsgTempFileNotOpened = u"Cannot open the temporary file %1: %2"_s,
+        .MsgTempFileNotWritten = u"Cannot write the temporary file %1: %2"_s,
+        .MsgTempFileNotRead = u"Cannot read the temporary file %1: %2"_s,
+        .MsgTempFileNotCreated = u"Cannot create a temporary file in \"%1\": %2"_s,
+        .MsgNoFreeTempFileName = u"Cannot find a free temporary file name in \"%1\""_s,
+        .MsgTooManyTempFiles = u"Too many temporary files are in use (%1)"_s,
     };
     return texts;
 }
@@ -219,6 +243,18 @@ const RLMessages& frenchMessages()
         .MsgFilterBusy = u"Le filtre est déjà utilisé"_s,
         .MsgFileNotWritten = u"Le fichier n'a pas pu être enregistré"_s,
         .MsgPdfEmbeddedFonts = u"PDF avec polices incorporées"_s,
+        .MsgMaxOutOfRange = u"Valeur maximale hors limites"_s,
+        .MsgSheetTooManyColumns = u"Une page demande %1 colonnes ; une feuille en a au plus %2"_s,
+        .MsgSheetTooManyRows = u"Une page demande %1 lignes ; une feuille en a au plus %2"_s,
+        .MsgWorkbookStreamNotWritten = u"Impossible d'écrire le flux d'enregistrements du classeur : %1"_s,
+        .MsgWorkbookNotWritten = u"Impossible d'écrire le classeur : %1"_s,
+        .MsgWorkbookStreamNotRead = u"Impossible de lire le flux d'enregistrements du classeur : %1"_s,
+        .MsgTempFileNotOpened = u"Impossible d'ouvrir le fichier temporaire %1 : %2"_s,
+        .MsgTempFileNotWritten = u"Impossible d'écrire le fichier temporaire %1 : %2"_s,
+        .MsgTempFileNotRead = u"Impossible de lire le fichier temporaire %1 : %2"_s,
+        .MsgTempFileNotCreated = u"Impossible de créer un fichier temporaire dans « %1 » : %2"_s,
+        .MsgNoFreeTempFileName = u"Aucun nom de fichier temporaire libre dans « %1 »"_s,
+        .MsgTooManyTempFiles = u"Trop de fichiers temporaires sont utilisés (%1)"_s,
     };
     return texts;
 }
@@ -291,6 +327,18 @@ const RLMessages& spanishMessages()
         .MsgFilterBusy = u"El filtro ya está en uso"_s,
         .MsgFileNotWritten = u"No se pudo grabar el archivo"_s,
         .MsgPdfEmbeddedFonts = u"PDF con fuentes incrustadas"_s,
+        .MsgMaxOutOfRange = u"Valor máximo fuera de rango"_s,
+        .MsgSheetTooManyColumns = u"Una página necesita %1 columnas; una hoja tiene como máximo %2"_s,
+        .MsgSheetTooManyRows = u"Una página necesita %1 filas; una hoja tiene como máximo %2"_s,
+        .MsgWorkbookStreamNotWritten = u"No se puede escribir el flujo de registros del libro: %1"_s,
+        .MsgWorkbookNotWritten = u"No se puede escribir el libro: %1"_s,
+        .MsgWorkbookStreamNotRead = u"No se puede leer el flujo de registros del libro: %1"_s,
+        .MsgTempFileNotOpened = u"No se puede abrir el archivo temporal %1: %2"_s,
+        .MsgTempFileNotWritten = u"No se puede escribir el archivo temporal %1: %2"_s,
+        .MsgTempFileNotRead = u"No se puede leer el archivo temporal %1: %2"_s,
+        .MsgTempFileNotCreated = u"No se puede crear un archivo temporal en \"%1\": %2"_s,
+        .MsgNoFreeTempFileName = u"No hay un nombre libre para un archivo temporal en \"%1\""_s,
+        .MsgTooManyTempFiles = u"Demasiados archivos temporales en uso (%1)"_s,
     };
     return texts;
 }

@@ -1,5 +1,6 @@
 #include "common/RLScratchFile.h"
 
+#include "common/RLConsts.h"
 #include "common/RLError.h"
 #include "common/RLFileErrors.h"
 #include "common/RLTempFiles.h"
@@ -13,7 +14,7 @@ TRLScratchFile::TRLScratchFile() : m_file(takeTempFile())
     if (!m_file.open(QIODevice::ReadWrite | QIODevice::Truncate)) {
         const QString reason = m_file.errorString();
         discard();
-        throw RLError(u"Cannot open the temporary file %1: %2"_s.arg(m_file.fileName(), reason));
+        throw RLError(msg().MsgTempFileNotOpened.arg(m_file.fileName(), reason));
     }
 }
 
@@ -24,12 +25,12 @@ TRLScratchFile::~TRLScratchFile()
 
 void TRLScratchFile::writeFailed() const
 {
-    throw RLError(u"Cannot write the temporary file %1: %2"_s.arg(m_file.fileName(), writeErrorText(m_file)));
+    throw RLError(msg().MsgTempFileNotWritten.arg(m_file.fileName(), writeErrorText(m_file)));
 }
 
 void TRLScratchFile::readFailed() const
 {
-    throw RLError(u"Cannot read the temporary file %1: %2"_s.arg(m_file.fileName(), m_file.errorString()));
+    throw RLError(msg().MsgTempFileNotRead.arg(m_file.fileName(), m_file.errorString()));
 }
 
 void TRLScratchFile::discard()

@@ -1,5 +1,6 @@
 #include "common/RLTempFiles.h"
 
+#include "common/RLConsts.h"
 #include "common/RLError.h"
 
 #include <QFile>
@@ -120,7 +121,7 @@ Slot& takeFreeSlot()
         if (slot.state.compare_exchange_strong(expected, Writing))
             return slot;
     }
-    throw RLError(u"Too many temporary files are in use (%1)"_s.arg(slotCount));
+    throw RLError(msg().MsgTooManyTempFiles.arg(slotCount));
 }
 
 // Ends the process with the files deleted, as the signal's handler would

@@ -1,5 +1,6 @@
 #include "common/RLTempFiles.h"
 
+#include "common/RLConsts.h"
 #include "common/RLError.h"
 
 #include <QDir>
@@ -60,10 +61,9 @@ QString newTempFileName()
             return name;
         const int error = errno;
         if (error != EEXIST)
-            throw RLError(u"Cannot create a temporary file in \"%1\": %2"_s
-                              .arg(dir, qt_error_string(error)));
+            throw RLError(msg().MsgTempFileNotCreated.arg(dir, qt_error_string(error)));
     }
-    throw RLError(u"Cannot find a free temporary file name in \"%1\""_s.arg(dir));
+    throw RLError(msg().MsgNoFreeTempFileName.arg(dir));
 }
 
 }  // namespace rl

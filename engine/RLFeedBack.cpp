@@ -92,7 +92,7 @@ QProgressBar* TfrmRLFeedBack::currentBar() const
 void TfrmRLFeedBack::SetMaximum(int maximum)
 {
     if (maximum < 0)
-        throw RLError(u"Max property out of range"_s);
+        throw RLError(msg().MsgMaxOutOfRange);
     QProgressBar* bar = currentBar();
     // Qt shows a bar with no range as a busy animation; nothing to do is an
     // empty bar that Step cannot fill.

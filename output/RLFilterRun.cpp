@@ -102,7 +102,9 @@ void TRLCustomFilter::openProgress()
         return;
     const QString caption = qobject_cast<TRLCustomPrintFilter*>(this) ? msg().MsgPrintingReport
                                                                       : msg().MsgSavingReport;
-    const int maximum = m_lastPage - m_firstPage + 1;
+    // Any range ending two or more pages before its start is refused alike;
+    // clamped first, so that no last page can overflow the count.
+    const int maximum = std::max(m_lastPage, m_firstPage - 2) - m_firstPage + 1;
     synchronised([this, caption, maximum] {
         m_progress = new TfrmRLFeedBack(caption);
         m_progress->OnCancel = [this](TfrmRLFeedBack*) { m_canceled = true; };

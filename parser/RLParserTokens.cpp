@@ -79,12 +79,14 @@ TRLParserTokenReader::TRLParserTokenReader(QString text, TRLTokenFilter filter)
 {
 }
 
-QChar TRLParserTokenReader::read()
+std::optional<QChar> TRLParserTokenReader::read()
 {
-    return atEnd() ? QChar() : m_text.at(m_index++);
+    if (atEnd())
+        return std::nullopt;
+    return m_text.at(m_index++);
 }
 
-QChar TRLParserTokenReader::readNonBlank()
+std::optional<QChar> TRLParserTokenReader::readNonBlank()
 {
     while (!atEnd() && isBlank(m_text.at(m_index)))
         ++m_index;
@@ -111,9 +113,12 @@ TRLParserToken TRLParserTokenReader::Next()
 
 TRLParserToken TRLParserTokenReader::readToken()
 {
-    const QChar c = readNonBlank();
-    if (c.isNull())
+    // Only the end of the text ends it: a NUL inside is a character like any
+    // other.
+    const std::optional<QChar> next = readNonBlank();
+    if (!next)
         return {};
+    const QChar c = *next;
     if (isLetter(c))
         return readIdentifier(c);
     if (isDigit(c))
@@ -130,12 +135,12 @@ TRLParserToken TRLParserTokenReader::readToken()
 TRLParserToken TRLParserTokenReader::readIdentifier(QChar first)
 {
     QString name(first);
-    for (QChar c = read(); !c.isNull(); c = read()) {
-        if (!isLetter(c) && !isDigit(c) && c != u'.') {
+    for (std::optional<QChar> c = read(); c; c = read()) {
+        if (!isLetter(*c) && !isDigit(*c) && *c != u'.') {
             unread();
             break;
         }
-        name += c;
+        name += *c;
     }
     if (std::optional<TRLParserToken> k = keyword(name))
         return *k;
@@ -147,7 +152,8 @@ TRLParserToken TRLParserTokenReader::readNumber(QChar first)
     QString number(first);
     NumberShape shape;
     shape.previous = first;
-    for (QChar c = read(); !c.isNull(); c = read()) {
+    for (std::optional<QChar> next = read(); next; next = read()) {
+        const QChar c = *next;
         const bool exponentLetter = c == u'e' || c == u'E';
         const bool sign = c == u'+' || c == u'-';
         const bool bad = (c == u'.' && (shape.point || shape.exponent))
@@ -173,17 +179,17 @@ TRLParserToken TRLParserTokenReader::readLiteral(QChar quote)
 {
     QString text;
     for (;;) {
-        const QChar c = read();
-        if (c.isNull())
+        const std::optional<QChar> c = read();
+        if (!c)
             break;
-        if (c != quote) {
-            text += c;
+        if (*c != quote) {
+            text += *c;
             continue;
         }
         // The quote again, after optional blanks, is one quote character.
-        const QChar after = readNonBlank();
+        const std::optional<QChar> after = readNonBlank();
         if (after != quote) {
-            if (!after.isNull())
+            if (after)
                 unread();
             break;
         }
@@ -196,10 +202,10 @@ TRLParserToken TRLParserTokenReader::readOperator(QChar first)
 {
     QString op(first);
     if (first == u'<' || first == u'>') {
-        const QChar next = readNonBlank();
+        const std::optional<QChar> next = readNonBlank();
         if (next == u'=' || (first == u'<' && next == u'>'))
-            op += next;
-        else if (!next.isNull())
+            op += *next;
+        else if (next)
             unread();
     }
     return {op, tkOperator};
@@ -207,10 +213,10 @@ TRLParserToken TRLParserTokenReader::readOperator(QChar first)
 
 TRLParserToken TRLParserTokenReader::readColon()
 {
-    const QChar next = readNonBlank();
+    const std::optional<QChar> next = readNonBlank();
     if (next == u'=')
         return {u":="_s, tkOperator};
-    if (!next.isNull())
+    if (next)
         unread();
     return {u":"_s, tkUnknown};
 }

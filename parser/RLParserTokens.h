@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace rl {
 
@@ -28,10 +29,11 @@ public:
     int Position() const { return int(m_index); }
 
 private:
-    QChar read();
+    // The next character, none at the end of the text.
+    std::optional<QChar> read();
     void unread() { --m_index; }
     bool atEnd() const { return m_index >= m_text.size(); }
-    QChar readNonBlank();
+    std::optional<QChar> readNonBlank();
     TRLParserToken readToken();
     TRLParserToken readIdentifier(QChar first);
     TRLParserToken readNumber(QChar first);

@@ -44,7 +44,16 @@ private:
     void enterNesting();
     RLParserError unexpected(const TRLParserToken& token) const
     {
-        return RLParserError(messageAt(u"Unexpected \""_s + token.text + u"\" at "_s, m_reader.Position()));
+        return RLParserError(
+            messageAt(u"Unexpected \""_s + shownToken(token.text) + u"\" at "_s, m_reader.Position()));
+    }
+    // A control character (a NUL, say) is named by its code, as "#0": raw,
+    // it would cut or garble the message where it is shown.
+    static QString shownToken(const QString& text)
+    {
+        if (text.size() == 1 && text.front().unicode() < 0x20)
+            return u'#' + QString::number(text.front().unicode());
+        return text;
     }
     RLParserError errorAt(const QString& message) const
     {

@@ -237,6 +237,20 @@ QVariant variantBinary(TRLBinaryOp op, const QVariant& left, const QVariant& rig
     return {};
 }
 
+namespace {
+
+// A boolean is an enumeration of two names: compared with a text (a
+// property read as 'True', a formula's 'False') it compares by its name, as
+// any other enumeration property does.
+QString enumerationText(const QVariant& value)
+{
+    if (kindOf(value) == Kind::Boolean)
+        return value.toBool() ? u"True"_s : u"False"_s;
+    return value.toString();
+}
+
+}  // namespace
+
 int variantOrder(const QVariant& left, const QVariant& right)
 {
     const Kind a = kindOf(left);
@@ -247,6 +261,8 @@ int variantOrder(const QVariant& left, const QVariant& right)
         throw invalidOperation();
     if (isTextLike(a) && isTextLike(b))
         return sign(left.toString().compare(right.toString()));
+    if ((a == Kind::Boolean && b == Kind::String) || (a == Kind::String && b == Kind::Boolean))
+        return sign(enumerationText(left).compare(enumerationText(right)));
     if (a == Kind::Other || b == Kind::Other)
         return orderOther(left, right);
     if (a == Kind::Boolean && b == Kind::Boolean)

@@ -13,25 +13,65 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr rl::CommandInfo info{
-    "[ORDER]",
-    "Shows the consignment note (\"Consignação\") of the order ORDER in the\n"
-    "preview window, from which it is printed or saved as PDF, Excel workbook\n"
-    "or report file; without ORDER the program asks for it. Other arguments\n"
-    "are ignored.\n"
-    "The shop's tables are found through the database alias VELTRIS, a line\n"
-    "VELTRIS=/folder/of/the/tables in the first aliases.ini that names it, of:\n"
-    "  $XDG_CONFIG_HOME/impressao-pedido/aliases.ini (~/.config/... by default)\n"
-    "  /etc/impressao-pedido/aliases.ini\n"
-    "  aliases.ini beside the program\n"
-    "Exit status 1 when the tables cannot be opened."};
+const rl::CommandInfo& info()
+{
+    static const rl::CommandInfo texts{
+        .portuguese = {u"[PEDIDO]"_s,
+                       u"Mostra a nota de consignação (\"Consignação\") do pedido PEDIDO na janela\n"
+                       u"de visualização, de onde é impressa ou salva como PDF, pasta de trabalho do\n"
+                       u"Excel ou arquivo de relatório; sem PEDIDO o programa pergunta por ele.\n"
+                       u"Outros argumentos são ignorados.\n"
+                       u"As tabelas da loja são achadas pelo alias de banco de dados VELTRIS, uma\n"
+                       u"linha VELTRIS=/pasta/das/tabelas no primeiro aliases.ini que o cite, dentre:\n"
+                       u"  $XDG_CONFIG_HOME/impressao-pedido/aliases.ini (~/.config/... por padrão)\n"
+                       u"  /etc/impressao-pedido/aliases.ini\n"
+                       u"  aliases.ini ao lado do programa\n"
+                       u"Código de saída 1 quando as tabelas não podem ser abertas."_s},
+        .english = {u"[ORDER]"_s,
+                    u"Shows the consignment note (\"Consignação\") of the order ORDER in the\n"
+                    u"preview window, from which it is printed or saved as PDF, Excel workbook\n"
+                    u"or report file; without ORDER the program asks for it. Other arguments\n"
+                    u"are ignored.\n"
+                    u"The shop's tables are found through the database alias VELTRIS, a line\n"
+                    u"VELTRIS=/folder/of/the/tables in the first aliases.ini that names it, of:\n"
+                    u"  $XDG_CONFIG_HOME/impressao-pedido/aliases.ini (~/.config/... by default)\n"
+                    u"  /etc/impressao-pedido/aliases.ini\n"
+                    u"  aliases.ini beside the program\n"
+                    u"Exit status 1 when the tables cannot be opened."_s},
+        .french = {u"[COMMANDE]"_s,
+                   u"Affiche le bon de consignation (\"Consignação\") de la commande COMMANDE\n"
+                   u"dans la fenêtre d'aperçu, d'où il est imprimé ou enregistré en PDF, en\n"
+                   u"classeur Excel ou en fichier de rapport ; sans COMMANDE le programme la\n"
+                   u"demande. Les autres arguments sont ignorés.\n"
+                   u"Les tables du magasin sont trouvées par l'alias de base de données VELTRIS,\n"
+                   u"une ligne VELTRIS=/dossier/des/tables dans le premier aliases.ini qui le\n"
+                   u"nomme, parmi :\n"
+                   u"  $XDG_CONFIG_HOME/impressao-pedido/aliases.ini (~/.config/... par défaut)\n"
+                   u"  /etc/impressao-pedido/aliases.ini\n"
+                   u"  aliases.ini à côté du programme\n"
+                   u"Code de sortie 1 quand les tables ne peuvent pas être ouvertes."_s},
+        .spanish = {u"[PEDIDO]"_s,
+                    u"Muestra la nota de consignación (\"Consignação\") del pedido PEDIDO en la\n"
+                    u"ventana de vista previa, desde la que se imprime o se guarda como PDF, libro\n"
+                    u"de Excel o archivo de informe; sin PEDIDO el programa lo pregunta. Los demás\n"
+                    u"argumentos se ignoran.\n"
+                    u"Las tablas de la tienda se encuentran por el alias de base de datos VELTRIS,\n"
+                    u"una línea VELTRIS=/carpeta/de/las/tablas en el primer aliases.ini que lo\n"
+                    u"nombre, entre:\n"
+                    u"  $XDG_CONFIG_HOME/impressao-pedido/aliases.ini (~/.config/... por omisión)\n"
+                    u"  /etc/impressao-pedido/aliases.ini\n"
+                    u"  aliases.ini junto al programa\n"
+                    u"Estado de salida 1 cuando las tablas no se pueden abrir."_s},
+    };
+    return texts;
+}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
     // Answered before the application starts: no display is needed for them.
-    if (const auto status = rl::answerInfoRequest(argc, argv, info))
+    if (const auto status = rl::answerInfoRequest(argc, argv, info()))
         return *status;
     rl::platform::provideRuntimeFolder();
     QApplication application(argc, argv);

@@ -1,5 +1,6 @@
 #include "output/xls/RLCompoundFile.h"
 
+#include "common/RLConsts.h"
 #include "common/RLError.h"
 #include "common/RLFileErrors.h"
 
@@ -57,7 +58,7 @@ std::uint32_t sectorNumber(qint64 sector)
 void writeOut(QIODevice& out, const QByteArray& bytes)
 {
     if (out.write(bytes) != bytes.size())
-        throw RLError(u"Cannot write the workbook: %1"_s.arg(writeErrorText(out)));
+        throw RLError(msg().MsgWorkbookNotWritten.arg(writeErrorText(out)));
 }
 
 QByteArray header(const TRLCompoundLayout& layout)
@@ -91,7 +92,7 @@ void copyStream(QIODevice& out, QIODevice& stream, qint64 size, qint64 sectors)
         sector.fill('\0');
         const qint64 wanted = std::min(left, kSectorSize);
         if (wanted > 0 && stream.read(sector.data(), wanted) != wanted)
-            throw RLError(u"Cannot read the workbook's record stream: %1"_s.arg(stream.errorString()));
+            throw RLError(msg().MsgWorkbookStreamNotRead.arg(stream.errorString()));
         left -= wanted;
         writeOut(out, sector);
     }

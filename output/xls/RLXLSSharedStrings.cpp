@@ -20,6 +20,7 @@ constexpr int kHeaderSize = 4;
 constexpr int kMaxRecord = kHeaderSize + TRLBiffWriter::kMaxData;
 // Records are handed on once this many bytes wait.
 constexpr qsizetype kSinkChunk = 64 * 1024;
+constexpr qsizetype kMaxStringLength = 0xFFFF;
 
 // Where a bucket of strings starts: its stream offset and its offset within
 // the record that holds it, from that record's header.
@@ -121,7 +122,9 @@ private:
 
 int TRLXLSStringSpool::add(const QString& text)
 {
-    const QString held = singleByteText(text);
+    // The string's length is a 16-bit count: a longer text keeps what it can
+    // rather than wrapping the count and breaking the table.
+    const QString held = singleByteText(text).left(kMaxStringLength);
     const auto size = static_cast<std::uint32_t>(held.size());
     m_pending.append(reinterpret_cast<const char*>(&size), sizeof size);
     m_pending.append(reinterpret_cast<const char*>(held.utf16()), 2 * held.size());

@@ -1,5 +1,6 @@
 #include "output/xls/RLXLSSheetBuilder.h"
 
+#include "common/RLConsts.h"
 #include "common/RLError.h"
 #include "common/RLRound.h"
 #include "output/xls/RLXLSGrid.h"
@@ -51,13 +52,11 @@ std::vector<PageText> pageTexts(const TRLGraphicSurface& page)
     return texts;
 }
 
-void checkFits(const TRLXLSGridAxis& axis, int limit, const QString& what)
+// message has the count the page needs as %1 and the limit as %2.
+void checkFits(const TRLXLSGridAxis& axis, int limit, const QString& message)
 {
     if (static_cast<int>(axis.lines().size()) > limit)
-        throw RLError(u"A page needs %1 %2; a worksheet has at most %3"_s
-                          .arg(axis.lines().size())
-                          .arg(what)
-                          .arg(limit));
+        throw RLError(message.arg(axis.lines().size()).arg(limit));
 }
 
 TRLXLSFont cellFont(const TRLTextObject& text)
@@ -123,8 +122,8 @@ TRLXLSWorksheet& AddPageSheet(TRLXLSWorkbook& workbook, const TRLGraphicSurface&
     }
     cols.settle();
     rows.settle();
-    checkFits(cols, kMaxColumns, u"columns"_s);
-    checkFits(rows, kMaxRows, u"rows"_s);
+    checkFits(cols, kMaxColumns, msg().MsgSheetTooManyColumns);
+    checkFits(rows, kMaxRows, msg().MsgSheetTooManyRows);
 
     TRLXLSWorksheet& sheet = workbook.addSheet(settings.pageWord);
     for (const TRLXLSGridLine& col : cols.lines())

@@ -4,6 +4,8 @@
 #include "output/xls/RLXLSRowBlocks.h"
 #include "output/xls/RLXLSWorkbook.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace rl {
@@ -33,6 +35,7 @@ constexpr qsizetype kRecordHeader = 4;
 constexpr qsizetype kBofData = 16;
 // The INDEX's fields before its DBCELL offsets.
 constexpr qsizetype kIndexFixedData = 16;
+constexpr std::size_t kMaxMergedPerRecord = 1026;
 
 void eightBytes(TRLBiffWriter& out, std::uint16_t type, double value)
 {
@@ -57,6 +60,15 @@ qsizetype writeIndex(TRLBiffWriter& out, const TRLXLSWorksheet& sheet)
     return entries;
 }
 
+// Automatic page breaks shown, outline symbols below and right of their
+// groups, shown; and fitting to pages on whenever the SETUP asks for a fit,
+// which Calc and Excel ignore without it.
+std::uint16_t sheetOptions(const TRLXLSPageSetup& setup)
+{
+    constexpr std::uint16_t kFitToPage = 0x0100;
+    return 0x04C1 | (setup.FitToPagesWide || setup.FitToPagesTall ? kFitToPage : 0);
+}
+
 void writeCalcSettings(TRLBiffWriter& out, const TRLXLSPageSetup& setup)
 {
     out.shortRecord(kCalcMode, 1);
@@ -74,7 +86,7 @@ void writeCalcSettings(TRLBiffWriter& out, const TRLXLSPageSetup& setup)
     out.begin(kDefaultRowHeight);
     out.u16(0).u16(255);
     out.end();
-    out.shortRecord(kWsBool, 0x04C1);
+    out.shortRecord(kWsBool, sheetOptions(setup));
 }
 
 // "&L", "&C" and "&R" before each part that is not empty.
@@ -178,16 +190,20 @@ void writeMergedCells(TRLBiffWriter& out, const TRLXLSWorksheet& sheet)
     for (const TRLXLSRange& range : sheet.ranges())
         if (!range.rect.isSingleCell())
             merged.push_back(&range);
-    if (merged.empty())
-        return;
-    out.begin(kMergedCells);
-    out.u16(static_cast<std::uint16_t>(merged.size()));
-    for (const TRLXLSRange* range : merged)
-        out.u16(static_cast<std::uint16_t>(range->rect.firstRow))
-            .u16(static_cast<std::uint16_t>(range->rect.lastRow))
-            .u16(static_cast<std::uint16_t>(range->rect.firstCol))
-            .u16(static_cast<std::uint16_t>(range->rect.lastCol));
-    out.end();
+    // Readers refuse a MERGEDCELLS carried on in a CONTINUE record: the
+    // ranges go into as many records as they need, each full one holding
+    // 1,026 (its 8,210 bytes of data fit a record).
+    for (std::size_t first = 0; first < merged.size(); first += kMaxMergedPerRecord) {
+        const std::size_t count = std::min(kMaxMergedPerRecord, merged.size() - first);
+        out.begin(kMergedCells);
+        out.u16(static_cast<std::uint16_t>(count));
+        for (std::size_t i = first; i < first + count; ++i)
+            out.u16(static_cast<std::uint16_t>(merged[i]->rect.firstRow))
+                .u16(static_cast<std::uint16_t>(merged[i]->rect.lastRow))
+                .u16(static_cast<std::uint16_t>(merged[i]->rect.firstCol))
+                .u16(static_cast<std::uint16_t>(merged[i]->rect.lastCol));
+        out.end();
+    }
 }
 
 }  // namespace

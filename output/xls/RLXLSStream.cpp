@@ -1,5 +1,6 @@
 #include "output/xls/RLXLSStream.h"
 
+#include "common/RLConsts.h"
 #include "common/RLError.h"
 #include "common/RLFileErrors.h"
 #include "output/xls/RLXLSGlobals.h"
@@ -17,7 +18,7 @@ namespace {
 
 [[noreturn]] void streamFailed(const QIODevice& out)
 {
-    throw RLError(u"Cannot write the workbook's record stream: %1"_s.arg(writeErrorText(out)));
+    throw RLError(msg().MsgWorkbookStreamNotWritten.arg(writeErrorText(out)));
 }
 
 void writeAll(QIODevice& out, QByteArrayView bytes)

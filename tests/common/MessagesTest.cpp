@@ -88,3 +88,20 @@ TEST(Messages, StartUpChoosesFromTheUsersLocale)
         EXPECT_EQ(QString::fromUtf8(helper.readAllStandardOutput()).trimmed(), c.preview) << c.lcAll;
     }
 }
+
+// A text left out of one language's table would show as nothing: every key
+// has a text in all four.
+TEST(Messages, EveryLanguageHoldsEveryText)
+{
+    static_assert(sizeof(rl::RLMessages) % sizeof(QString) == 0, "the table holds texts only");
+    constexpr std::size_t keys = sizeof(rl::RLMessages) / sizeof(QString);
+    for (const char* locale : {"pt_BR", "en_US", "fr_FR", "es_ES"}) {
+        const auto* texts = reinterpret_cast<const QString*>(&rl::messagesFor(QLocale(QString::fromLatin1(locale))));
+        for (std::size_t key = 0; key < keys; ++key)
+            EXPECT_FALSE(texts[key].isEmpty()) << locale << ": key " << key;
+    }
+    // Texts that take numbers keep their places for them.
+    const rl::RLMessages& pt = rl::messagesFor(QLocale(u"pt_BR"_s));
+    EXPECT_EQ(pt.MsgSheetTooManyColumns.arg(257).arg(256), u"Uma página precisa de 257 colunas; uma planilha tem no máximo 256"_s);
+    EXPECT_EQ(pt.MsgMaxOutOfRange, u"Valor máximo fora do intervalo"_s);
+}

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace rl {
@@ -45,17 +47,28 @@ TEST(FilterRun, ClampsTheRangeToTheStore)
     }
 }
 
+// The progress bar refuses the range in the message table's words; a last
+// page far below the first is refused alike, its count never overflowing.
 TEST(FilterRun, ARangeEndingTwoPagesBeforeItsStartFailsBeforeTheDocument)
 {
-    QObject storeOwner;
-    TRLGraphicStorage store(&storeOwner);
-    test::addNumberedPages(store, 3);
-    RecordingFilter filter;
-    EXPECT_THROW(filter.RunOverPages(store, 3, 1, false), RLError);
-    EXPECT_TRUE(filter.calls().isEmpty());
-    EXPECT_EQ(filter.progressWindow(), nullptr);
-    EXPECT_EQ(store.referenceCount(), 0);
-    EXPECT_FALSE(filter.Running());
+    const std::pair<int, int> ranges[] = {{3, 1}, {2, std::numeric_limits<int>::min()},
+                                          {3, std::numeric_limits<int>::min() + 1}};
+    for (const auto& [first, last] : ranges) {
+        QObject storeOwner;
+        TRLGraphicStorage store(&storeOwner);
+        test::addNumberedPages(store, 3);
+        RecordingFilter filter;
+        try {
+            filter.RunOverPages(store, first, last, false);
+            ADD_FAILURE() << first << ".." << last << " ran";
+        } catch (const RLError& error) {
+            EXPECT_EQ(error.message(), msg().MsgMaxOutOfRange);
+        }
+        EXPECT_TRUE(filter.calls().isEmpty());
+        EXPECT_EQ(filter.progressWindow(), nullptr);
+        EXPECT_EQ(store.referenceCount(), 0);
+        EXPECT_FALSE(filter.Running());
+    }
 }
 
 TEST(FilterRun, ShowsTheSavingProgressWhileItRuns)

@@ -228,6 +228,38 @@ TEST_F(PdfContentTest, AClearPenFillsAndStrokesNothing)
     EXPECT_TRUE(rest.endsWith(" l \r\nf\r\n"));
 }
 
+// An ellipse in bounds (8, 4)-(48, 24) has its centre at (28, 14) and radii
+// 20 and 10 pixels; its 36 points go round from (48, 14) in steps of 10
+// degrees, as points (x 0.75, y flipped from 842.25):
+//   0 deg: (48, 14) -> 36 831.75      10 deg: (47.6962, 15.7365) -> 35.7721 830.4476
+//  30 deg: (45.3205, 19) -> 33.9904 828   60 deg: (38, 22.6603) -> 28.5 825.2548
+//  90 deg: (28, 24) -> 21 824.25     180 deg: (8, 14) -> 6 831.75
+// 270 deg: (28, 4) -> 21 839.25      350 deg: (47.6962, 12.2635) -> 35.7721 833.0524
+TEST_F(PdfContentTest, EllipsePointsGoRoundItsBounds)
+{
+    const QByteArray content = firstContent(writeOnePage([](TRLGraphicSurface& page) {
+        auto& ellipse = page.createObject<TRLEllipseObject>();
+        ellipse.setPen(penOf(mpsSolid));
+        ellipse.setBrush({{255, 255, 255}, mbsSolid});
+        ellipse.setBounds({8, 4, 48, 24});
+    }));
+    const QList<QByteArray> lines = content.split('\n');
+    ASSERT_GE(lines.size(), 7) << content.toStdString();
+    // The pen's width, cap, dash and colour, the brush's colour, the path.
+    EXPECT_EQ(lines[4], "1 1 1 rg\r");
+    EXPECT_EQ(lines[6], "b\r");
+    const QList<QByteArray> words = lines[5].trimmed().split(' ');
+    ASSERT_EQ(words.size(), 36 * 3) << lines[5].toStdString();
+    for (int i = 0; i < 36; ++i)
+        EXPECT_EQ(words[3 * i + 2], i == 0 ? "m" : "l") << i;
+    const std::pair<int, QByteArray> points[] = {
+        {0, "36 831.75"},  {1, "35.7721 830.4476"}, {3, "33.9904 828"}, {6, "28.5 825.2548"},
+        {9, "21 824.25"},  {18, "6 831.75"},        {27, "21 839.25"},  {35, "35.7721 833.0524"},
+    };
+    for (const auto& [i, point] : points)
+        EXPECT_EQ(words[3 * i] + ' ' + words[3 * i + 1], point) << "point " << i;
+}
+
 // Texts sit where the page draws them: half a blank in from the left, or as
 // if centred in a cell one blank wider; the baseline an ascent below the top
 // of the cell the layout gives.

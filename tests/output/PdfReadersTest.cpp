@@ -6,8 +6,11 @@
 #include "common/RLConsts.h"
 #include "common/RLError.h"
 #include "engine/RLFeedBack.h"
+#include "pages/RLMetaVCL.h"
+#include "platform/RLCanvas.h"
 
 #include <QDir>
+#include <QPainter>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -92,6 +95,76 @@ TEST(PdfReaders, BlanksOfALetterheadSurviveExtraction)
     for (const char* words : {"Comercial\\s+São\\s+João", "Av\\.\\s+Getúlio\\s+Vargas"})
         EXPECT_TRUE(text.output.contains(QRegularExpression(QString::fromUtf8(words))))
             << words << '\n' << text.output.toStdString();
+}
+
+// Where the dark pixels of an area lie: left, top, right and bottom, or a
+// null rectangle when there are none.
+QRect inkIn(const QImage& image, const QRect& area)
+{
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// A bold and an italic text land where the page painter puts them: the PDF
+// rendered by poppler at 96 dots per inch and the page painted as the
+// preview paints it show their ink in the same places, to a pixel.
+TEST(PdfReaders, BoldAndItalicTextsLandWhereThePagePainterPutsThem)
+{
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath(u"texts.pdf"_s);
+    QObject storeOwner;
+    TRLGraphicStorage store(&storeOwner);
+    setA4(store);
+    const TextPlan plans[] = {
+        {u"Consignação Nro: 123"_s, u"Arial"_s, 12, mfsBold, mtaLeft, {100, 100, 400, 130}},
+        {u"Observações do pedido"_s, u"Arial"_s, 12, mfsItalic, mtaRight, {300, 200, 700, 230}},
+    };
+    auto page = newPage();
+    // Fonts recorded at the screen's 96 pixels per inch, as the report
+    // records them. The page paints a text's cell in its brush; the PDF
+    // leaves it to the paper: a clear brush shows the text alone on both.
+    for (const TextPlan& plan : plans) {
+        TRLTextObject& text = addText(*page, plan);
+        TRLMetaFont font = text.font();
+        font.pixelsPerInch = 96;
+        text.setFont(font);
+        text.setBrush({{255, 255, 255}, mbsClear});
+    }
+    QImage painted(794, 1123, QImage::Format_RGB32);
+    painted.setDotsPerMeterX(3780);  // 96 dots per inch, as the page pixels
+    painted.setDotsPerMeterY(3780);
+    painted.fill(Qt::white);
+    {
+        QPainter painter(&painted);
+        platform::Canvas canvas(painter);
+        PaintTo(*page, canvas, painted.rect());
+    }
+    store.AddPage(std::move(page));
+    writePdf(store, fileName);
+
+    const ToolRun render = runTool(u"pdftoppm"_s, {u"-r"_s, u"96"_s, u"-png"_s, u"-singlefile"_s, fileName,
+                                                   folder.filePath(u"texts"_s)});
+    ASSERT_EQ(render.exitCode, 0) << render.output.toStdString();
+    const QImage rendered(folder.filePath(u"texts.png"_s));
+    ASSERT_EQ(rendered.size(), painted.size());
+    for (const TextPlan& plan : plans) {
+        const QRect area(plan.bounds.left - 20, plan.bounds.top - 20, plan.bounds.right - plan.bounds.left + 40,
+                         plan.bounds.bottom - plan.bounds.top + 40);
+        const QRect fromPdf = inkIn(rendered, area);
+        const QRect fromPainter = inkIn(painted, area);
+        ASSERT_FALSE(fromPainter.isNull()) << plan.text.toStdString();
+        ASSERT_FALSE(fromPdf.isNull()) << plan.text.toStdString();
+        const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
+        EXPECT_TRUE(near(fromPdf.left(), fromPainter.left()) && near(fromPdf.right(), fromPainter.right())
+                    && near(fromPdf.top(), fromPainter.top()) && near(fromPdf.bottom(), fromPainter.bottom()))
+            << plan.text.toStdString() << ": PDF ink " << fromPdf.left() << ',' << fromPdf.top() << ".."
+            << fromPdf.right() << ',' << fromPdf.bottom() << ", painter ink " << fromPainter.left() << ','
+            << fromPainter.top() << ".." << fromPainter.right() << ',' << fromPainter.bottom();
+    }
 }
 
 // Presses Cancel of its progress window while it writes page 2.

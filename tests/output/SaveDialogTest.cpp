@@ -1,6 +1,7 @@
 #include "FilterFixture.h"
 #include "PdfFixture.h"
 #include "SaveDialogAnswer.h"
+#include "WhenShown.h"
 
 #include "common/RLConsts.h"
 #include "output/RLSaveCommand.h"
@@ -14,7 +15,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -137,20 +140,54 @@ TEST_F(SaveDialogTest, BackgroundBoxFollowsTheOptions)
     SharedSaveParams().setOptions(0);
 }
 
-TEST_F(SaveDialogTest, BrowsingOffersTheSelectedFormatOnly)
+// Browsing from the dialog as a save fills it: the platform dialog offers
+// the chosen format's single type and proposes the typed name in its folder;
+// its answer, with the format's extension, becomes the file name.
+TEST_F(SaveDialogTest, BrowsingOffersTheSelectedFormatAndProposesTheTypedName)
 {
-    TRLSaveDialog dialog;
-    dialog.ComboBoxFilters->addItem(msg().MsgDefault);
-    dialog.ComboBoxFilters->addItem(u"Planilha Excel"_s, QVariant::fromValue<QObject*>(&xls));
-    dialog.ComboBoxFilters->setCurrentIndex(dialog.ComboBoxFilters->count() - 1);
-    dialog.EditFileName->setText(u"Nota"_s);
-    dialog.PrepareSaveDialog();
-    EXPECT_EQ(dialog.SaveDialog->nameFilters(), QStringList{u"Planilha Excel (*.xls)"_s});
-    EXPECT_EQ(dialog.SaveDialog->defaultSuffix(), u"xls"_s);
-
-    dialog.ComboBoxFilters->setCurrentIndex(0);
-    dialog.PrepareSaveDialog();
-    EXPECT_EQ(dialog.SaveDialog->nameFilters(), QStringList{u"ZodazuZevoze (*.rpf)"_s});
+    QTemporaryDir folder;
+    const struct {
+        QString format;
+        QStringList nameFilters;
+        QString suffix;
+        QString chosen;
+        TRLCustomSaveFilter* filter;
+    } cases[] = {
+        {u"Planilha Excel"_s, {u"Planilha Excel (*.xls)"_s}, u"xls"_s, u"Nota.xls"_s, &xls},
+        {u"Documento PDF"_s, {u"Documento PDF (*.pdf)"_s}, u"pdf"_s, u"Nota.pdf"_s, &pdf},
+        {msg().MsgDefault, {u"ZodazuZevoze (*.rpf)"_s}, u"rpf"_s, u"Nota.rpf"_s, nullptr},
+    };
+    for (const auto& c : cases) {
+        SharedSaveParams().setFileName(folder.filePath(u"Nota"_s));
+        QStringList nameFilters;
+        QString suffix;
+        QString proposedFolder;
+        QString proposedName;
+        QString fileNameAfter;
+        test::whenShown<TRLSaveDialog>([&](TRLSaveDialog& dialog) {
+            dialog.ComboBoxFilters->setCurrentText(c.format);
+            test::whenShown<QFileDialog>([&](QFileDialog& browse) {
+                nameFilters = browse.nameFilters();
+                suffix = browse.defaultSuffix();
+                proposedFolder = browse.directory().path();
+                if (const auto* name = browse.findChild<QLineEdit*>(u"fileNameEdit"_s))
+                    proposedName = name->text();
+                QMetaObject::invokeMethod(&browse, "accept");
+            });
+            dialog.SpeedButtonLookup->click();
+            fileNameAfter = dialog.EditFileName->text();
+            dialog.ButtonSave->click();
+        });
+        TRLSaveDialog dialog;
+        ASSERT_TRUE(dialog.RunDialog()) << c.format.toStdString();
+        EXPECT_EQ(nameFilters, c.nameFilters);
+        EXPECT_EQ(suffix, c.suffix);
+        EXPECT_EQ(proposedFolder, folder.path());
+        EXPECT_EQ(proposedName, u"Nota"_s);
+        EXPECT_EQ(fileNameAfter, folder.filePath(c.chosen));
+        EXPECT_EQ(SharedSaveParams().FileName(), folder.filePath(c.chosen));
+        EXPECT_EQ(SharedSaveParams().Filter(), c.filter) << c.format.toStdString();
+    }
 }
 
 TEST_F(SaveDialogTest, SaveFromPreviewWritesTheChosenFormat)

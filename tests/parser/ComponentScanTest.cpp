@@ -67,6 +67,27 @@ TEST_F(ComponentScan, ReadsPublishedPropertiesAlongADottedName)
         EXPECT_EQ(outcome(formula), expected) << formula.toStdString();
 }
 
+// A Boolean property is an enumeration of the names True and False: against
+// a text it compares by its name, exactly as Box.Form does by its own; as
+// a value it stays a Boolean.
+TEST_F(ComponentScan, BooleanPropertiesCompareWithTextsByTheirNames)
+{
+    const std::pair<QString, QString> rows[] = {
+        {u"Box.Shown = 'True'"_s, u"True"_s},
+        {u"'True' = Box.Shown"_s, u"True"_s},
+        {u"Box.Shown = 'False'"_s, u"False"_s},
+        {u"Box.Shown <> 'False'"_s, u"True"_s},
+        {u"Box.Form = 'shSquare'"_s, u"True"_s},
+        {u"Box.Shown = 'true'"_s, u"False"_s},
+        {u"Box.Form = 'shsquare'"_s, u"False"_s},
+        {u"not Box.Shown"_s, u"False"_s},
+        {u"if(Box.Shown, 1, 2)"_s, u"1"_s},
+        {u"Box.Shown = true"_s, u"True"_s},
+    };
+    for (const auto& [formula, expected] : rows)
+        EXPECT_EQ(outcome(formula), expected) << formula.toStdString();
+}
+
 TEST_F(ComponentScan, AssignmentWritesThePropertyOrElseAVariable)
 {
     EXPECT_EQ(outcome(u"Inner.Count := Box.Count + 1"_s), u"4"_s);

@@ -120,6 +120,11 @@ TEST(FormulaTable, EveryErrorMessage)
         {u"1 +"_s, u"error: Missing operand of \"+\""_s},
         {u"1:2"_s, u"error: Unexpected \":\" at 2!"_s},
         {u"1) + 2"_s, u"error: Unexpected \")\" at 2!"_s},
+        // A NUL inside is a character like any other, named by its code;
+        // inside a text it is part of the text.
+        {u"1 + 2"_s + QChar(0) + u" + 3"_s, u"error: Unexpected \"#0\" at 6!"_s},
+        {u"total"_s + QChar(0) + u"x"_s, u"error: Unexpected \"#0\" at 6!"_s},
+        {u"'a"_s + QChar(0) + u"b' + 'c'"_s, u"a"_s + QChar(0) + u"bc"_s},
         {u"1; 2"_s, u"error: Unexpected \";\" at 2!"_s},
         {u"10 / 0"_s, u"error: Floating point division by zero"_s},
         {u"0 / 0"_s, u"error: Invalid floating point operation"_s},

@@ -14,6 +14,7 @@ class ScanBox : public QObject {
     Q_PROPERTY(Sides Edges READ edges)
     Q_PROPERTY(QObject* Partner READ partner)
     Q_PROPERTY(QSize Extent READ extent)
+    Q_PROPERTY(bool Shown READ shown)
 public:
     enum Shape { shRound, shSquare };
     Q_ENUM(Shape)
@@ -31,6 +32,7 @@ public:
     QObject* partner() const { return m_partner; }
     void setPartner(QObject* value) { m_partner = value; }
     QSize extent() const { return {1, 2}; }
+    bool shown() const { return true; }
 
 private:
     int m_count = 3;

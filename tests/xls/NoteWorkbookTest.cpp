@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QSet>
@@ -127,6 +128,23 @@ protected:
         return sheets;
     }
 
+    // The number of pages LibreOffice prints the workbook on, converting it
+    // to PDF.
+    int printedPages(const QString& workbook)
+    {
+        QProcess office;
+        office.start(u"soffice"_s, {u"-env:UserInstallation=file://"_s + out.filePath(u"profile"_s),
+                                    u"--headless"_s, u"--convert-to"_s, u"pdf"_s, u"--outdir"_s,
+                                    out.filePath(u"pdf"_s), workbook});
+        EXPECT_TRUE(office.waitForFinished(300000));
+        EXPECT_EQ(office.exitCode(), 0) << office.readAllStandardError().toStdString();
+        QProcess pages;
+        pages.start(u"qpdf"_s, {u"--show-npages"_s,
+                                out.filePath(u"pdf/"_s + QFileInfo(workbook).completeBaseName() + u".pdf"_s)});
+        EXPECT_TRUE(pages.waitForFinished(60000));
+        return QString::fromLatin1(pages.readAllStandardOutput()).trimmed().toInt();
+    }
+
     std::unique_ptr<app::TForm1> form;
     QTemporaryDir out;
 
@@ -160,6 +178,13 @@ TEST_F(NoteWorkbook, Order123ReadsBack)
     ASSERT_EQ(csv.size(), 1);
     for (const QString& expected : {u"Consignação Nro:"_s, u"TOTAL R$:"_s, u"Vlr.Unit."_s})
         EXPECT_TRUE(csv[0].contains(expected)) << expected.toStdString();
+}
+
+// The sheet asks to be fitted to one page wide and tall, and readers do fit
+// it: the note's columns print on one page, not over two.
+TEST_F(NoteWorkbook, Order123PrintsOnOnePage)
+{
+    EXPECT_EQ(printedPages(save(u"123"_s)), 1);
 }
 
 TEST_F(NoteWorkbook, Order10000ReadsBack)

@@ -93,6 +93,28 @@ TEST_F(XlsFile, ReadsBackInXlrd)
     EXPECT_EQ(book.sheets[2].at(499, 2)->text, u"s1499"_s);
 }
 
+// More merged ranges than one record holds, and a string longer than its
+// count can say, read back whole (the string cut to 65,535 characters).
+TEST_F(XlsFile, FormatLimitsReadBack)
+{
+    TRLXLSWorkbook workbook;
+    TRLXLSWorksheet& sheet = workbook.addSheet(u"Page"_s);
+    for (int row = 0; row < 1100; ++row)
+        put(sheet, {0, row, 1, row}, u"m%1"_s.arg(row));
+    put(sheet, {2, 0, 2, 0}, QString(70000, u'y'));
+    put(sheet, {2, 1, 2, 1}, u"after"_s);
+
+    const ReadBook book = readWithXlrd(save(workbook));
+    ASSERT_TRUE(book.error.isEmpty()) << book.error.toStdString();
+    const ReadSheet& read = book.sheets.at(0);
+    ASSERT_EQ(read.merged.size(), 1100u);
+    EXPECT_EQ(read.merged.back(), (std::array<int, 4>{1099, 1100, 0, 2}));
+    ASSERT_TRUE(read.at(0, 2) && read.at(1, 2));
+    EXPECT_EQ(read.at(0, 2)->text, QString(65535, u'y'));
+    EXPECT_EQ(read.at(1, 2)->text, u"after"_s);
+    EXPECT_EQ(read.at(1099, 0)->text, u"m1099"_s);
+}
+
 TEST_F(XlsFile, EmptyWorkbookReadsBack)
 {
     TRLXLSWorkbook workbook;

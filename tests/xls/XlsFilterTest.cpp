@@ -62,6 +62,9 @@ QByteArray fileBytes(const QString& name)
 
 }  // namespace
 
+// Two paths agree: the filter writing each page as it comes gives the bytes
+// of the whole workbook written at once. Both use the same record writers,
+// so this pins no format; XlsWorksheetBytesTest does that by hand.
 TEST(XlsFilter, WritesPagesAsTheyComeAsTheWholeWorkbookWouldBeWritten)
 {
     const QTemporaryDir temp;

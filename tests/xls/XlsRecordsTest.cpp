@@ -238,6 +238,48 @@ TEST(XlsRecords, MergedRangeHasItsValueAndBlanks)
     EXPECT_EQ(recordsOfType(sheet, kMergedCells).at(0).data, QByteArray::fromHex("0100 0300 0400 0200 0400"));
 }
 
+// A MERGEDCELLS record holds at most 1,026 ranges; the rest go into a
+// further one, never into a CONTINUE, which readers refuse there.
+TEST(XlsRecords, MergedRangesBeyondOneRecordGoIntoAnother)
+{
+    TRLXLSWorkbook workbook;
+    TRLXLSWorksheet& page = workbook.addSheet(u"Page"_s);
+    for (int row = 0; row < 1030; ++row)
+        addText(page, {0, row, 1, row}, u"m"_s);
+    const std::vector<BiffRecord> sheet = sheetOf(streamOf(workbook), 0);
+    const std::vector<BiffRecord> merged = recordsOfType(sheet, kMergedCells);
+    ASSERT_EQ(merged.size(), 2u);
+    EXPECT_EQ(u16At(merged[0].data, 0), 1026);
+    EXPECT_EQ(merged[0].data.size(), 2 + 1026 * 8);
+    EXPECT_EQ(merged[0].data.mid(2 + 1025 * 8, 8), QByteArray::fromHex("0104 0104 0000 0100"));
+    EXPECT_EQ(merged[1].data, QByteArray::fromHex("0400 0204 0204 0000 0100 0304 0304 0000 0100 "
+                                                  "0404 0404 0000 0100 0504 0504 0000 0100"));
+    EXPECT_TRUE(recordsOfType(sheet, kContinue).empty());
+}
+
+// A string's length is a 16-bit count: a longer one is cut to 65,535
+// characters, and the strings after it stay where their counts say.
+TEST(XlsRecords, AStringBeyond65535CharactersIsCut)
+{
+    TRLXLSWorkbook workbook;
+    TRLXLSWorksheet& page = workbook.addSheet(u"Page"_s);
+    addText(page, {0, 0, 0, 0}, QString(70000, u'y'));
+    addText(page, {0, 1, 0, 1}, u"after"_s);
+    const std::vector<BiffRecord> globals = globalsOf(streamOf(workbook));
+    const auto sst = std::find_if(globals.begin(), globals.end(), [](const BiffRecord& r) { return r.type == kSst; });
+    ASSERT_NE(sst, globals.end());
+    EXPECT_EQ(sst->data.mid(8, 3), QByteArray::fromHex("ffff01"));
+    // The string data joined again: each CONTINUE that carries the string
+    // on starts with its flag byte.
+    QByteArray strings = sst->data.mid(8);
+    auto record = sst + 1;
+    for (; record != globals.end() && record->type == kContinue; ++record)
+        strings += record->data.mid(1);
+    EXPECT_EQ(record->type, kExtSst);
+    EXPECT_EQ(strings, QByteArray::fromHex("ffff01") + utf16(QString(65535, u'y')) + QByteArray::fromHex("050001")
+                           + utf16(u"after"_s));
+}
+
 TEST(XlsRecords, OnlyTheFirstSheetIsSelected)
 {
     TRLXLSWorkbook workbook;

@@ -1,3 +1,5 @@
+#include "common/RLConsts.h"
+#include "common/RLError.h"
 #include "output/xls/RLXLSGrid.h"
 #include "output/xls/RLXLSSheetBuilder.h"
 #include "output/xls/RLXLSValueTest.h"
@@ -238,6 +240,32 @@ TEST(XlsSheetBuilder, NumbersOnlyWhenAsked)
     EXPECT_DOUBLE_EQ(valued.ranges()[0].number, 1234.56);
     EXPECT_EQ(valued.ranges()[0].value, u"1,23456000000000E+03"_s);
     EXPECT_EQ(valued.ranges()[1].kind, TRLXLSValueKind::String);
+}
+
+// A worksheet holds 256 columns and 65,536 rows: a page that needs more is
+// refused in the message table's words, with what it needs.
+TEST(XlsSheetBuilder, APageBeyondTheWorksheetsLimitsIsRefused)
+{
+    const struct {
+        int texts;
+        bool across;
+        QString message;
+    } cases[] = {
+        {257, true, msg().MsgSheetTooManyColumns.arg(257).arg(256)},
+        {65537, false, msg().MsgSheetTooManyRows.arg(65537).arg(65536)},
+    };
+    for (const auto& c : cases) {
+        TRLGraphicSurface page;
+        for (int i = 0; i < c.texts; ++i)
+            addText(page, c.across ? TRect{i * 12, 0, i * 12 + 12, 12} : TRect{0, i * 12, 12, i * 12 + 12}, u"x"_s);
+        TRLXLSWorkbook workbook;
+        try {
+            build(workbook, page);
+            ADD_FAILURE() << c.texts << " texts made a worksheet";
+        } catch (const RLError& error) {
+            EXPECT_EQ(error.message(), c.message);
+        }
+    }
 }
 
 TEST(XlsValueTest, ReadsNumbersInTheLocaleNotation)

@@ -70,7 +70,7 @@ void writeOrders(const QString& folder, const DemoVariant& variant)
                                          variant.distinctLargeItems ? ItemStyle::Distinct : ItemStyle::Catalogue);
         for (const OrderPlan& plan : plans) {
             if (plan.code == large.code)
-                throw std::runtime_error("order " + large.code.toStdString() + " is already in the database");
+                throw OrderNumberTaken(large.code);
         }
         plans.push_back(std::move(large));
     }

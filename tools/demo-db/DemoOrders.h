@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace rl::demo {
@@ -30,6 +31,20 @@ struct ItemLine {
     double quantity;
     std::optional<double> unitPrice;
     double total;
+};
+
+// A large order asked for with the number of an order already planned: two
+// orders of one number would read as one.
+class OrderNumberTaken : public std::runtime_error {
+public:
+    explicit OrderNumberTaken(const QString& code)
+        : std::runtime_error("order " + code.toStdString() + " is already in the database"), m_code(code)
+    {
+    }
+    const QString& code() const { return m_code; }
+
+private:
+    QString m_code;
 };
 
 // Money to whole cents.

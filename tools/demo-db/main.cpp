@@ -1,8 +1,10 @@
 // Writes the demonstration database of the shop into a folder.
 
 #include "common/RLCommandInfo.h"
+#include "common/RLLanguageTable.h"
 #include "platform/RLRuntimeFolder.h"
 #include "tools/demo-db/DemoDatabase.h"
+#include "tools/demo-db/DemoOrders.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -15,18 +17,78 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr rl::CommandInfo info{
-    "[--history N [--unkeyed]] [--large-order N [--distinct-items]] FOLDER",
-    "Writes the demonstration database of the shop (the eight tables, a logo\n"
-    "and orders 100 to 206, 123, 1000, 10000, A1, ...) into FOLDER, which is\n"
-    "created when missing; tables already there are replaced.\n"
-    "--history N adds N older orders of 10 items each (\"000001\" to N, N from\n"
-    "1 to 999999) before them, with the order tables keyed and indexed, or\n"
-    "unkeyed with --unkeyed.\n"
-    "--large-order N adds one more order after them, numbered N, of N items\n"
-    "(N from 1 to 999999, not the number of another order); with\n"
-    "--distinct-items, every item has a description, quantity and price of its\n"
-    "own, as a shop's real orders have them, instead of catalogue lines."};
+struct DemoTexts {
+    rl::CommandTexts command;
+    QString cannotCreateFolder;
+    QString orderNumberTaken;
+};
+
+const rl::RLLanguageTable<DemoTexts>& demoTexts()
+{
+    static const rl::RLLanguageTable<DemoTexts> table{
+        .portuguese = {{u"[--history N [--unkeyed]] [--large-order N [--distinct-items]] PASTA"_s,
+                        u"Grava o banco de dados de demonstração da loja (as oito tabelas, um\n"
+                        u"logotipo e os pedidos 100 a 206, 123, 1000, 10000, A1, ...) em PASTA,\n"
+                        u"que é criada se faltar; tabelas que já estejam lá são substituídas.\n"
+                        u"--history N acrescenta antes deles N pedidos mais antigos de 10 itens\n"
+                        u"cada (\"000001\" a N, N de 1 a 999999), com as tabelas de pedidos\n"
+                        u"chaveadas e indexadas, ou sem chave com --unkeyed.\n"
+                        u"--large-order N acrescenta depois deles mais um pedido, de número N,\n"
+                        u"com N itens (N de 1 a 999999, não o número de outro pedido); com\n"
+                        u"--distinct-items, cada item tem descrição, quantidade e preço próprios,\n"
+                        u"como nos pedidos reais de uma loja, em vez de linhas do catálogo."_s},
+                       u"demo-db: não foi possível criar a pasta %1"_s,
+                       u"demo-db: o pedido %1 já está no banco de dados"_s},
+        .english = {{u"[--history N [--unkeyed]] [--large-order N [--distinct-items]] FOLDER"_s,
+                     u"Writes the demonstration database of the shop (the eight tables, a logo\n"
+                     u"and orders 100 to 206, 123, 1000, 10000, A1, ...) into FOLDER, which is\n"
+                     u"created when missing; tables already there are replaced.\n"
+                     u"--history N adds N older orders of 10 items each (\"000001\" to N, N from\n"
+                     u"1 to 999999) before them, with the order tables keyed and indexed, or\n"
+                     u"unkeyed with --unkeyed.\n"
+                     u"--large-order N adds one more order after them, numbered N, of N items\n"
+                     u"(N from 1 to 999999, not the number of another order); with\n"
+                      u"--distinct-items, every item has a description, quantity and price of its\n"
+                      u"own, as a shop's real orders have them, instead of catalogue lines."_s},
+                    u"demo-db: cannot create the folder %1"_s,
+                    u"demo-db: order %1 is already in the database"_s},
+        .french = {{u"[--history N [--unkeyed]] [--large-order N [--distinct-items]] DOSSIER"_s,
+                    u"Écrit la base de données de démonstration du magasin (les huit tables, un\n"
+                    u"logo et les commandes 100 à 206, 123, 1000, 10000, A1, ...) dans DOSSIER,\n"
+                    u"créé s'il manque ; les tables qui s'y trouvent déjà sont remplacées.\n"
+                    u"--history N ajoute avant elles N commandes plus anciennes de 10 articles\n"
+                    u"chacune (« 000001 » à N, N de 1 à 999999), les tables de commandes étant\n"
+                    u"indexées sur leur clé, ou sans clé avec --unkeyed.\n"
+                    u"--large-order N ajoute après elles une commande de plus, numérotée N, de\n"
+                    u"N articles (N de 1 à 999999, pas le numéro d'une autre commande) ; avec\n"
+                     u"--distinct-items, chaque article a sa propre description, sa quantité et\n"
+                     u"son prix, comme dans les vraies commandes d'un magasin, au lieu de lignes\n"
+                     u"du catalogue."_s},
+                   u"demo-db : impossible de créer le dossier %1"_s,
+                   u"demo-db : la commande %1 est déjà dans la base de données"_s},
+        .spanish = {{u"[--history N [--unkeyed]] [--large-order N [--distinct-items]] CARPETA"_s,
+                     u"Escribe la base de datos de demostración de la tienda (las ocho tablas,\n"
+                     u"un logotipo y los pedidos 100 a 206, 123, 1000, 10000, A1, ...) en\n"
+                     u"CARPETA, que se crea si falta; las tablas que ya estén allí se sustituyen.\n"
+                     u"--history N añade antes N pedidos más antiguos de 10 artículos cada uno\n"
+                     u"(\"000001\" a N, N de 1 a 999999), con las tablas de pedidos con clave e\n"
+                     u"índice, o sin clave con --unkeyed.\n"
+                     u"--large-order N añade después un pedido más, con el número N, de N\n"
+                     u"artículos (N de 1 a 999999, no el número de otro pedido); con\n"
+                      u"--distinct-items, cada artículo tiene descripción, cantidad y precio\n"
+                      u"propios, como en los pedidos reales de una tienda, en lugar de líneas\n"
+                      u"del catálogo."_s},
+                    u"demo-db: no se puede crear la carpeta %1"_s,
+                    u"demo-db: el pedido %1 ya está en la base de datos"_s},
+    };
+    return table;
+}
+
+const rl::CommandInfo& info()
+{
+    static const rl::CommandInfo texts = rl::commandInfoOf(demoTexts());
+    return texts;
+}
 
 struct DemoRequest {
     rl::demo::DemoVariant variant;
@@ -80,7 +142,7 @@ std::optional<DemoRequest> demoRequest(QStringList arguments)
 
 int main(int argc, char** argv)
 {
-    if (const auto status = rl::answerInfoRequest(argc, argv, info))
+    if (const auto status = rl::answerInfoRequest(argc, argv, info()))
         return *status;
     rl::platform::provideRuntimeFolder();
     // The logo is drawn off screen; no display is needed.
@@ -89,13 +151,18 @@ int main(int argc, char** argv)
     QGuiApplication application(argc, argv);
     const std::optional<DemoRequest> request = demoRequest(QGuiApplication::arguments().mid(1));
     if (!request)
-        return rl::reportUsage(argv[0], info);
+        return rl::reportUsage(argv[0], info());
     if (!QDir().mkpath(request->folder)) {
-        std::fprintf(stderr, "demo-db: cannot create the folder %s\n", qPrintable(request->folder));
+        const QByteArray line = demoTexts().chosen().cannotCreateFolder.arg(request->folder).toLocal8Bit();
+        std::fprintf(stderr, "%s\n", line.constData());
         return 1;
     }
     try {
         rl::demo::writeDemoDatabase(request->folder, request->variant);
+    } catch (const rl::demo::OrderNumberTaken& taken) {
+        const QByteArray line = demoTexts().chosen().orderNumberTaken.arg(taken.code()).toLocal8Bit();
+        std::fprintf(stderr, "%s\n", line.constData());
+        return 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "demo-db: %s\n", error.what());
         return 1;

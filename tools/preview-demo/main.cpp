@@ -42,17 +42,23 @@ std::unique_ptr<TRLGraphicSurface> demoPage(int number)
     return page;
 }
 
-constexpr CommandInfo info{
-    "[ZOOM]",
-    "Shows the preview window over five pages built in code, to look at it by\n"
-    "hand. ZOOM is a percentage, or -1 page width, -2 whole page, -3 several\n"
-    "pages."};
+// A tool for developers, outside the package: its help stays English.
+const CommandInfo& info()
+{
+    static const CommandTexts english{
+        u"[ZOOM]"_s,
+        u"Shows the preview window over five pages built in code, to look at it by\n"
+        u"hand. ZOOM is a percentage, or -1 page width, -2 whole page, -3 several\n"
+        u"pages."_s};
+    static const CommandInfo texts{english, english, english, english};
+    return texts;
+}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (const auto status = answerInfoRequest(argc, argv, info))
+    if (const auto status = answerInfoRequest(argc, argv, info()))
         return *status;
     QApplication application(argc, argv);
     QObject owner;
