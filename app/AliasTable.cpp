@@ -1,11 +1,13 @@
 #include "app/AliasTable.h"
 
-#include "common/RLError.h"
+#include "app/AliasTexts.h"
+#include "platform/sql/SqlAddress.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <optional>
 
@@ -15,7 +17,14 @@ namespace rl::app {
 
 namespace {
 
+namespace sql = platform::sql;
+
 const QString aliasFileName = u"aliases.ini"_s;
+
+const AliasTexts& texts()
+{
+    return aliasTexts().chosen();
+}
 
 QString userConfigFolder()
 {
@@ -24,6 +33,11 @@ QString userConfigFolder()
     if (QDir::isAbsolutePath(configured))
         return configured;
     return QDir::homePath() + u"/.config"_s;
+}
+
+bool isAliasLine(const QString& line, qsizetype equals)
+{
+    return equals > 0 && !line.startsWith(u';') && !line.startsWith(u'#');
 }
 
 // The value of the alias's line in the file, or none when the file is
@@ -38,7 +52,7 @@ std::optional<QString> aliasValueInFile(const QString& alias, const QString& pat
     while (!file.atEnd()) {
         const QString line = QString::fromUtf8(file.readLine()).trimmed();
         const qsizetype equals = line.indexOf(u'=');
-        if (equals <= 0 || line.startsWith(u';') || line.startsWith(u'#'))
+        if (!isAliasLine(line, equals))
             continue;
         if (line.left(equals).trimmed().compare(alias, Qt::CaseInsensitive) == 0)
             return line.mid(equals + 1).trimmed();
@@ -50,39 +64,48 @@ std::optional<QString> aliasValueInFile(const QString& alias, const QString& pat
 // after the one that named it were not read.
 QString filesReadReport(const QString& alias, const QStringList& files)
 {
-    QString report = u"Files read, in this order:"_s;
+    QString report = texts().FilesRead;
     for (const QString& file : files) {
         const std::optional<QString> value = aliasValueInFile(alias, file);
         if (value) {
-            report += u"\n  %1: %2=%3"_s.arg(file, alias, *value);
+            report += u"\n  %1: %2=%3"_s.arg(file, alias, sql::shownAddress(*value));
             break;
         }
-        report += QFile::exists(file) ? u"\n  %1: does not name %2"_s.arg(file, alias)
-                                      : u"\n  %1: not there"_s.arg(file);
+        report += u'\n' + (QFile::exists(file) ? texts().DoesNotName.arg(file, alias) : texts().NotThere.arg(file));
     }
     return report;
 }
 
-QString lineToWrite(const QString& alias)
+// The line to write, then the database forms it may take instead.
+QString linesToWrite(const QString& alias)
 {
-    return u"  %1=/path/to/the/tables"_s.arg(alias);
+    return u"  %1=%2\n%3\n  %1=sqlite:/path/to/shop.db\n  %1=postgresql://user@host:5432/shop\n"
+           "  %1=firebird:host:/path/to/shop.fdb"_s.arg(alias, texts().PathToTables, texts().OrAddress);
 }
 
-[[noreturn]] void failOnFolder(const QString& problem, const QString& alias, const QString& file,
-                               const QStringList& files)
+[[noreturn]] void failOnLocation(const QString& problem, const QString& alias, const QString& file,
+                                 const QStringList& files)
 {
-    throw RLError(u"%1\n\n%2\n\nCorrect the line in %3 to name the folder of the shop's tables:\n%4"_s.arg(
-        problem, filesReadReport(alias, files), file, lineToWrite(alias)));
+    throw RLError(u"%1\n\n%2\n\n%3\n%4"_s.arg(problem, filesReadReport(alias, files),
+                                             texts().CorrectLine.arg(file), linesToWrite(alias)));
 }
 
-QString folderNamedIn(const QString& alias, const QString& value, const QString& file, const QStringList& files)
+QString locationNamedIn(const QString& alias, const QString& value, const QString& file, const QStringList& files)
 {
     if (value.isEmpty())
-        failOnFolder(u"The database alias %1 in %2 names no folder."_s.arg(alias, file), alias, file, files);
+        failOnLocation(texts().NamesNoFolder.arg(alias, file), alias, file, files);
+    const QString fileFolder = QFileInfo(file).dir().path();
+    if (sql::isDatabaseAddress(value)) {
+        try {
+            sql::parseAddress(value, fileFolder);
+        } catch (const RLError& malformed) {
+            failOnLocation(texts().BadAddress.arg(alias, file, malformed.message()), alias, file, files);
+        }
+        return sql::absoluteAddress(value, fileFolder);
+    }
     const QString folder = QDir::cleanPath(QFileInfo(file).dir().filePath(value));
     if (!QFileInfo(folder).isDir())
-        failOnFolder(u"The database alias %1 names the folder %2, which does not exist."_s.arg(alias, folder), alias,
-                     file, files);
+        failOnLocation(texts().FolderMissing.arg(alias, folder), alias, file, files);
     return folder;
 }
 
@@ -95,15 +118,47 @@ QStringList aliasFileCandidates()
             QCoreApplication::applicationDirPath() + u'/' + aliasFileName};
 }
 
-QString aliasFolder(const QString& alias, const QStringList& files)
+QString aliasLocation(const QString& alias, const QStringList& files)
 {
     for (const QString& file : files) {
         if (const auto value = aliasValueInFile(alias, file))
-            return folderNamedIn(alias, *value, file, files);
+            return locationNamedIn(alias, *value, file, files);
     }
-    throw RLError(u"The database alias %1 is not configured: no alias file names it.\n\n%2\n\n"
-                  "Write a line like this one, with the folder of the shop's tables, into one of them:\n%3"_s.arg(
-                      alias, filesReadReport(alias, files), lineToWrite(alias)));
+    throw AliasNotConfigured(u"%1\n\n%2\n\n%3\n%4"_s.arg(texts().NotConfigured.arg(alias),
+                                                          filesReadReport(alias, files), texts().WriteLine,
+                                                          linesToWrite(alias)));
+}
+
+void writeAlias(const QString& alias, const QString& location, const QString& file)
+{
+    if (sql::isDatabaseAddress(location)) {
+        try {
+            sql::parseAddress(location);
+        } catch (const RLError& malformed) {
+            throw RLError(texts().NotUsable.arg(sql::shownAddress(location), malformed.message()));
+        }
+    } else if (!QDir::isAbsolutePath(location) || !QFileInfo(location).isDir()) {
+        throw RLError(texts().NotUsable.arg(location, texts().FolderMissing.arg(alias, location)));
+    }
+    // The file's other lines stay; a line naming the alias is replaced.
+    QStringList lines;
+    QFile existing(file);
+    if (existing.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        while (!existing.atEnd()) {
+            const QString line = QString::fromUtf8(existing.readLine());
+            const QString trimmed = line.trimmed();
+            const qsizetype equals = trimmed.indexOf(u'=');
+            if (isAliasLine(trimmed, equals) && trimmed.left(equals).trimmed().compare(alias, Qt::CaseInsensitive) == 0)
+                continue;
+            lines << (line.endsWith(u'\n') ? line.chopped(1) : line);
+        }
+    }
+    lines << u"%1=%2"_s.arg(alias, location);
+    QDir().mkpath(QFileInfo(file).path());
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Text) || out.write((lines.join(u'\n') + u'\n').toUtf8()) < 0
+        || !out.commit())
+        throw RLError(texts().AliasWritten.arg(file, out.errorString()));
 }
 
 }  // namespace rl::app

@@ -1,8 +1,14 @@
 #include "app/Dialogs.h"
 
+#include "app/AliasTexts.h"
+
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace rl::app {
 
@@ -31,6 +37,22 @@ void showMessage(const QString& text)
 void showError(const QString& text)
 {
     showMessageBox(QMessageBox::Critical, text);
+}
+
+QString chooseTablesLocation(const QString& text)
+{
+    const AliasTexts& texts = aliasTexts().chosen();
+    QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
+                    text + u"\n\n"_s + texts.FirstStart, QMessageBox::Cancel);
+    QPushButton* folder = box.addButton(texts.ChooseFolder, QMessageBox::AcceptRole);
+    QPushButton* address = box.addButton(texts.TypeAddress, QMessageBox::ActionRole);
+    box.setDefaultButton(folder);
+    box.exec();
+    if (box.clickedButton() == folder)
+        return QFileDialog::getExistingDirectory(nullptr, texts.ChooseFolder);
+    if (box.clickedButton() == address)
+        return inputBox(QGuiApplication::applicationDisplayName(), texts.AddressPrompt, QString()).trimmed();
+    return {};
 }
 
 }  // namespace rl::app

@@ -15,4 +15,8 @@ void showMessage(const QString& text);
 // An error reported to the user, with one OK button.
 void showError(const QString& text);
 
+// The first start's question: text, then a choice of the tables' folder or a
+// typed database address. The folder or address; empty when cancelled.
+QString chooseTablesLocation(const QString& text);
+
 }  // namespace rl::app

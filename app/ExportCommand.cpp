@@ -6,9 +6,11 @@
 #include "app/TelaPrincipal.h"
 #include "common/RLUtils.h"
 #include "platform/RLQtTranslations.h"
+#include "platform/sql/SqlAddress.h"
 #include "rl/Version.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
 #include <QTranslator>
@@ -79,6 +81,10 @@ QString tablesFolder(const std::optional<QString>& dataFolder)
 {
     if (!dataFolder)
         return shopDatabaseFolder();
+    if (platform::sql::isDatabaseAddress(*dataFolder)) {
+        platform::sql::parseAddress(*dataFolder);  // says what is wrong with it
+        return platform::sql::absoluteAddress(*dataFolder, QDir::currentPath());
+    }
     const QFileInfo folder(*dataFolder);
     if (!folder.exists())
         throw RLError(texts().DataFolderMissing.arg(*dataFolder));

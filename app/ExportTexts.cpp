@@ -19,8 +19,10 @@ SAÍDA escolhe o formato:
         que a sua codificação de texto (Windows-1252) não comporta são
         gravados como "?" e citados num aviso na saída de erros
   .xls  uma pasta de trabalho do Excel 97-2003, uma planilha por página
-As tabelas são lidas da pasta que o alias VELTRIS indica em aliases.ini,
-ou de PASTA com --data.
+As tabelas são lidas da pasta ou do banco de dados que o alias VELTRIS
+indica em aliases.ini, ou de DADOS com --data: uma pasta de tabelas Paradox
+ou o endereço de um banco de dados: sqlite:CAMINHO,
+postgresql://[usuário@]servidor[:porta]/banco[?opções], firebird:[servidor:]CAMINHO.
 
 Com --print não há SAÍDA: a nota vai para a impressora indicada com
 --printer, ou para a impressora padrão, em tamanho real, --copies vezes.
@@ -30,8 +32,8 @@ Código de saída: 0 gravado (ou enviado à impressora); 2 o pedido não existe
 sua mensagem na saída de erros. Nada fica em SAÍDA quando a exportação falha.)"_s,
             .HelpOption = u"Mostra esta ajuda."_s,
             .VersionOption = u"Mostra a versão."_s,
-            .DataOption = u"A pasta das oito tabelas da loja, em vez do alias VELTRIS."_s,
-            .DataValue = u"PASTA"_s,
+            .DataOption = u"A pasta ou o banco de dados das oito tabelas da loja, em vez do alias VELTRIS."_s,
+            .DataValue = u"DADOS"_s,
             .PrintOption = u"Imprime a nota em vez de gravar um arquivo."_s,
             .EmbedFontsOption = u"Grava um .pdf com as fontes incorporadas, que aparece igual em qualquer aparelho."_s,
             .PrinterOption = u"A impressora de --print (padrão: a do sistema)."_s,
@@ -70,8 +72,10 @@ picks the format:
         its text encoding (Windows-1252) cannot hold are written as "?"
         and named in one warning on standard error
   .xls  an Excel 97-2003 workbook, one worksheet per page
-The tables are read from the folder the alias VELTRIS names in aliases.ini,
-or from DIR with --data.
+The tables are read from the folder or database the alias VELTRIS names in
+aliases.ini, or from DATA with --data: a folder of Paradox tables, or a
+database address: sqlite:PATH, postgresql://[user@]host[:port]/database
+[?options], firebird:[host:]PATH.
 
 With --print there is no OUTPUT: the note goes to the printer named with
 --printer, or to the default printer, at its real size, --copies times.
@@ -81,8 +85,8 @@ Exit status: 0 written (or sent to the printer); 2 the order does not exist
 message on standard error. Nothing is left at OUTPUT when the export fails.)"_s,
             .HelpOption = u"Displays this help."_s,
             .VersionOption = u"Displays version information."_s,
-            .DataOption = u"The folder of the eight shop tables, instead of the alias VELTRIS."_s,
-            .DataValue = u"DIR"_s,
+            .DataOption = u"The folder or database of the eight shop tables, instead of the alias VELTRIS."_s,
+            .DataValue = u"DATA"_s,
             .PrintOption = u"Print the note instead of writing a file."_s,
             .EmbedFontsOption = u"Write a .pdf with its fonts embedded, so it looks the same on any device."_s,
             .PrinterOption = u"The printer for --print (default: the system's)."_s,
@@ -122,8 +126,10 @@ choisit le format :
         sont écrits « ? » et nommés dans un avertissement sur la sortie
         d'erreur
   .xls  un classeur Excel 97-2003, une feuille par page
-Les tables sont lues dans le dossier que l'alias VELTRIS désigne dans
-aliases.ini, ou dans DOSSIER avec --data.
+Les tables sont lues dans le dossier ou la base de données que l'alias
+VELTRIS désigne dans aliases.ini, ou dans DONNÉES avec --data : un dossier de
+tables Paradox, ou l'adresse d'une base : sqlite:CHEMIN,
+postgresql://[utilisateur@]serveur[:port]/base[?options], firebird:[serveur:]CHEMIN.
 
 Avec --print il n'y a pas de SORTIE : le bon part vers l'imprimante nommée
 par --printer, ou vers l'imprimante par défaut, à sa taille réelle,
@@ -135,8 +141,8 @@ erreur, avec son message sur la sortie d'erreur. Rien ne reste à SORTIE
 quand l'export échoue.)"_s,
             .HelpOption = u"Affiche cette aide."_s,
             .VersionOption = u"Affiche la version."_s,
-            .DataOption = u"Le dossier des huit tables du magasin, au lieu de l'alias VELTRIS."_s,
-            .DataValue = u"DOSSIER"_s,
+            .DataOption = u"Le dossier ou la base de données des huit tables du magasin, au lieu de l'alias VELTRIS."_s,
+            .DataValue = u"DONNÉES"_s,
             .PrintOption = u"Imprime le bon au lieu d'écrire un fichier."_s,
             .EmbedFontsOption = u"Écrit un .pdf avec ses polices incorporées, identique sur tout appareil."_s,
             .PrinterOption = u"L'imprimante de --print (par défaut : celle du système)."_s,
@@ -175,8 +181,10 @@ elige el formato:
         caracteres que su codificación de texto (Windows-1252) no admite se
         escriben como "?" y se nombran en un aviso en la salida de errores
   .xls  un libro de Excel 97-2003, una hoja por página
-Las tablas se leen de la carpeta que el alias VELTRIS indica en aliases.ini,
-o de CARPETA con --data.
+Las tablas se leen de la carpeta o la base de datos que el alias VELTRIS
+indica en aliases.ini, o de DATOS con --data: una carpeta de tablas Paradox,
+o la dirección de una base de datos: sqlite:RUTA,
+postgresql://[usuario@]servidor[:puerto]/base[?opciones], firebird:[servidor:]RUTA.
 
 Con --print no hay SALIDA: la nota va a la impresora indicada con --printer,
 o a la impresora predeterminada, a su tamaño real, --copies veces.
@@ -187,8 +195,8 @@ con su mensaje en la salida de errores. Nada queda en SALIDA cuando la
 exportación falla.)"_s,
             .HelpOption = u"Muestra esta ayuda."_s,
             .VersionOption = u"Muestra la versión."_s,
-            .DataOption = u"La carpeta de las ocho tablas de la tienda, en lugar del alias VELTRIS."_s,
-            .DataValue = u"CARPETA"_s,
+            .DataOption = u"La carpeta o la base de datos de las ocho tablas de la tienda, en lugar del alias VELTRIS."_s,
+            .DataValue = u"DATOS"_s,
             .PrintOption = u"Imprime la nota en lugar de escribir un archivo."_s,
             .EmbedFontsOption = u"Escribe un .pdf con sus fuentes incrustadas, igual en cualquier dispositivo."_s,
             .PrinterOption = u"La impresora de --print (predeterminada: la del sistema)."_s,

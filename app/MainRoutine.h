@@ -20,7 +20,9 @@ inline constexpr int tablesNotOpenedStatus = 1;
 // FormCreate.
 int runMainRoutine(const StartUpActions& actions, const std::function<QString()>& databaseFolder);
 
-// The folder of the shop tables: the one the alias VELTRIS names.
+// The location of the shop tables: the folder or database the alias VELTRIS
+// names. On a first start (no alias file names it), actions.chooseTables
+// lets the user choose it; the choice is written to the user's alias file.
 QString shopDatabaseFolder();
 
 }  // namespace rl::app

@@ -5,7 +5,7 @@
 #include "engine/RLReport.h"
 #include "engine/controls/RLDBText.h"
 #include "engine/controls/RLLabel.h"
-#include "platform/db/TTableField.h"
+#include "platform/DataSet.h"
 
 using namespace Qt::Literals::StringLiterals;
 

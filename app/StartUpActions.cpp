@@ -13,6 +13,7 @@ StartUpActions platformStartUpActions()
     actions.inputBox = inputBox;
     actions.showMessage = showMessage;
     actions.showError = showError;
+    actions.chooseTables = chooseTablesLocation;
     // Queued, so that the request waits for the message loop the main
     // routine starts afterwards.
     actions.requestEnd = [] {

@@ -15,6 +15,10 @@ struct StartUpActions {
     std::function<QString(const QString& caption, const QString& prompt, const QString& initial)> inputBox;
     std::function<void(const QString& text)> showMessage;
     std::function<void(const QString& text)> showError;
+    // On a first start, shows why the tables cannot be found and lets the
+    // user choose their folder or type a database address: that location,
+    // or empty when the user declined. Unset: the message is shown as an error.
+    std::function<QString(const QString& text)> chooseTables;
     // Asks the application to end once the current handler has returned.
     std::function<void()> requestEnd;
 };

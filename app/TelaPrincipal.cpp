@@ -14,7 +14,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace rl::app {
 
 using platform::TDataSource;
-using platform::TTable;
+using platform::TDBDataSet;
 
 TForm1::TForm1(const QString& databaseFolder, StartUpActions actions, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint), m_actions(std::move(actions))
@@ -32,7 +32,7 @@ TForm1::TForm1(const QString& databaseFolder, StartUpActions actions, QWidget* p
 
 void TForm1::findComponents()
 {
-    const auto table = [this](const QString& name) { return findChild<TTable*>(name, Qt::FindDirectChildrenOnly); };
+    const auto table = [this](const QString& name) { return findChild<TDBDataSet*>(name, Qt::FindDirectChildrenOnly); };
     const auto source = [this](const QString& name) {
         return findChild<TDataSource*>(name, Qt::FindDirectChildrenOnly);
     };
@@ -86,7 +86,7 @@ void TForm1::createOutputComponents()
     settings.BorderIcons = biSystemMenu;
 }
 
-platform::TTableField* TForm1::persistentField(const QString& componentName) const
+platform::TStoredField* TForm1::persistentField(const QString& componentName) const
 {
     return m_fields.value(componentName);
 }

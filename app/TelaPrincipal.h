@@ -21,7 +21,8 @@ namespace rl::app {
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    // Creates the tables over the Paradox files in databaseFolder and opens
+    // Creates the tables over the Paradox files in databaseFolder (or the SQL
+    // database it names, see AliasTable.h) and opens
     // them all. Raises RLError, naming the table and field, when one cannot
     // be opened.
     explicit TForm1(const QString& databaseFolder, StartUpActions actions = platformStartUpActions(),
@@ -41,16 +42,16 @@ public:
 
     // The persistent field with this component name ("PedidosCODIGO");
     // nullptr when the form declares none.
-    platform::TTableField* persistentField(const QString& componentName) const;
+    platform::TStoredField* persistentField(const QString& componentName) const;
 
-    platform::TTable* Pedidos = nullptr;
-    platform::TTable* Itens = nullptr;
-    platform::TTable* Parametros = nullptr;
-    platform::TTable* Clientes = nullptr;
-    platform::TTable* Produtos = nullptr;
-    platform::TTable* Formas = nullptr;
-    platform::TTable* Vendedores = nullptr;
-    platform::TTable* Parcelas = nullptr;
+    platform::TDBDataSet* Pedidos = nullptr;
+    platform::TDBDataSet* Itens = nullptr;
+    platform::TDBDataSet* Parametros = nullptr;
+    platform::TDBDataSet* Clientes = nullptr;
+    platform::TDBDataSet* Produtos = nullptr;
+    platform::TDBDataSet* Formas = nullptr;
+    platform::TDBDataSet* Vendedores = nullptr;
+    platform::TDBDataSet* Parcelas = nullptr;
 
     platform::TDataSource* DSPedidos = nullptr;
     platform::TDataSource* DSItens = nullptr;
@@ -61,8 +62,8 @@ public:
     platform::TDataSource* DSVendedores = nullptr;
 
     // The customer's document numbers, which the note's header chooses between.
-    platform::TTableField* ClientesCGC = nullptr;
-    platform::TTableField* ClientesCPF = nullptr;
+    platform::TField* ClientesCGC = nullptr;
+    platform::TField* ClientesCPF = nullptr;
 
     // The consignment note, and the label its header handler fills.
     TRLReport* RLReport1 = nullptr;

@@ -8,7 +8,7 @@ set(RL_DOC_DIR "${CMAKE_INSTALL_DATADIR}/doc/${RL_PACKAGE_NAME}")
 set(RL_ICON_DIR "${CMAKE_INSTALL_DATADIR}/icons/hicolor")
 set(RL_PACKAGING "${PROJECT_SOURCE_DIR}/packaging")
 
-install(TARGETS impressao-pedido impressao-pedido-export paradox-dump formula-eval
+install(TARGETS impressao-pedido impressao-pedido-export paradox-dump formula-eval paradox-to-sql
         RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 # The demonstration database is how a new user tries the program; in the
 # shared bin folder it carries the program's name rather than a bare "demo-db".
@@ -34,7 +34,7 @@ install(FILES "${RL_PACKAGING}/aliases.ini" DESTINATION "${RL_DOC_DIR}/examples"
 # Man pages get the version from project() and are compressed, as Debian
 # keeps them (gzip -n: no name or time stamp, so the bytes do not change).
 set(man_pages impressao-pedido impressao-pedido-export impressao-pedido-demo-db
-    paradox-dump formula-eval)
+    paradox-dump formula-eval paradox-to-sql)
 set(man_outputs)
 foreach(page IN LISTS man_pages)
   set(configured "${PROJECT_BINARY_DIR}/man/${page}.1")
@@ -68,7 +68,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # since nothing links them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation | fonts-liberation2, fonts-dejavu-core, fontconfig")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# Qt SQL loads its database drivers as plugins, which no library links: the
+# shop's tables in SQLite, PostgreSQL or Firebird need the one for theirs.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+  "qt6-translations-l10n, libqt6sql6-sqlite, libqt6sql6-psql, libqt6sql6-ibase")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

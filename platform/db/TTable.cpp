@@ -16,28 +16,14 @@ namespace {
 
 QStringList splitNames(const QString& names)
 {
-    QStringList list = names.split(u';', Qt::SkipEmptyParts);
-    for (QString& name : list)
-        name = name.trimmed();
-    list.removeAll(QString());
-    return list;
+    return TDBDataSet::splitFieldNames(names);
 }
 
 }  // namespace
 
-TTable::TTable(QObject* parent) : TDataSet(parent) {}
+TTable::TTable(QObject* parent) : TDBDataSet(parent) {}
 
 TTable::~TTable() = default;
-
-QString TTable::describe() const
-{
-    return objectName().isEmpty() ? m_tableName : u"%1 (%2)"_s.arg(objectName(), m_tableName);
-}
-
-void TTable::fail(const QString& fault) const
-{
-    throw RLError(u"Table %1: %2"_s.arg(describe(), fault));
-}
 
 TTableField* TTable::addField(const QString& fieldName, TFieldType type, int size)
 {
@@ -46,14 +32,6 @@ TTableField* TTable::addField(const QString& fieldName, TFieldType type, int siz
     m_persistentFields = true;
     m_fields.push_back(std::make_unique<TTableField>(*this, fieldName, type, size));
     return m_fields.back().get();
-}
-
-void TTable::setActive(bool active)
-{
-    if (active)
-        open();
-    else
-        close();
 }
 
 void TTable::open()
@@ -144,20 +122,8 @@ std::vector<int> TTable::columnsNamed(const QString& names) const
 
 void TTable::linkToMaster()
 {
-    const QStringList names = splitNames(m_masterFields);
-    if (!m_masterSource || names.isEmpty())
-        return;
-    if (m_indexColumns.size() < std::size_t(names.size()))
-        fail(u"the master fields %1 need as many index fields, but the index fields are \"%2\""_s
-                 .arg(m_masterFields, m_indexFieldNames));
-    TDataSet* master = m_masterSource->dataSet();
-    if (!master)
-        fail(u"its master source names no table"_s);
-    for (const QString& name : names) {
-        if (!master->findField(name) && master->active())
-            fail(u"the master field %1 does not exist in the master table"_s.arg(name));
-    }
-    m_masterConnection = connect(master, &TDataSet::moved, this, &TTable::followMaster);
+    if (TDataSet* master = masterToFollow(m_indexColumns.size()))
+        m_masterConnection = connect(master, &TDataSet::moved, this, &TTable::followMaster);
 }
 
 std::optional<std::vector<QByteArray>> TTable::masterKeys() const
@@ -255,18 +221,7 @@ qsizetype TTable::currentRecord() const
 
 TTableField* TTable::visibleField(const QString& name) const
 {
-    // Names are unique regardless of case. Controls ask by the name as
-    // declared on every row, so an exact match is looked for first: it is
-    // much cheaper than comparing without case.
-    for (const auto& field : m_fields) {
-        if (field->fieldName() == name)
-            return field.get();
-    }
-    for (const auto& field : m_fields) {
-        if (field->fieldName().compare(name, Qt::CaseInsensitive) == 0)
-            return field.get();
-    }
-    return nullptr;
+    return fieldNamed(m_fields, name);
 }
 
 TField* TTable::findField(const QString& name) const

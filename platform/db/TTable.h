@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DataSet.h"
+#include "platform/DBDataSet.h"
 #include "platform/db/ParadoxTable.h"
 #include "platform/db/RecordView.h"
 #include "platform/db/TTableField.h"
@@ -32,7 +32,7 @@ namespace rl::platform {
 // the master's range are looked up (see ParadoxTable::find) and put in order,
 // and only once the table is read after the move, so that a master moved
 // several times before its details are read costs one lookup.
-class TTable : public TDataSet {
+class TTable : public TDBDataSet {
     Q_OBJECT
 public:
     explicit TTable(QObject* parent = nullptr);
@@ -41,31 +41,18 @@ public:
     // The folder of the table and its file name ("Acadpedd.DB").
     QString databaseName() const { return m_databaseName; }
     void setDatabaseName(const QString& folder) { m_databaseName = folder; }
-    QString tableName() const { return m_tableName; }
-    void setTableName(const QString& fileName) { m_tableName = fileName; }
     // Decodes the text with this code page instead of the one the file
     // names (for tables whose header is wrong); 0 keeps the file's.
     int codePage() const { return m_codePage; }
     void setCodePage(int codePage) { m_codePage = codePage; }
 
-    // Field names are separated by ';'. Changing them takes effect at open.
-    TDataSource* masterSource() const { return m_masterSource; }
-    void setMasterSource(TDataSource* source) { m_masterSource = source; }
-    QString masterFields() const { return m_masterFields; }
-    void setMasterFields(const QString& names) { m_masterFields = names; }
-    QString indexFieldNames() const { return m_indexFieldNames; }
-    void setIndexFieldNames(const QString& names) { m_indexFieldNames = names; }
-
-    // Declares a persistent field (while closed); the table owns it. Once any
-    // field is declared, only declared fields are visible, and opening fails
-    // unless each exists in the file with this type (and, for text, size).
-    TTableField* addField(const QString& fieldName, TFieldType type, int size = 0);
+    // The table name is the file's ("Acadpedd.DB").
+    TTableField* addField(const QString& fieldName, TFieldType type, int size = 0) override;
 
     // Raises RLError (a ParadoxError for the file itself) naming the table
     // and what is wrong; the table then stays closed.
-    void open();
-    void close();
-    void setActive(bool active);
+    void open() override;
+    void close() override;
     bool active() const override { return m_file != nullptr; }
 
     void first() override;
@@ -73,6 +60,7 @@ public:
     bool eof() const override;
     int recordCount() const override;
     const std::vector<std::unique_ptr<TTableField>>& fields() const { return m_fields; }
+    int fieldCount() const override { return int(m_fields.size()); }
     TField* findField(const QString& name) const override;
     // Raises RLError when the table has no such field.
     bool locate(const QString& fieldName, const QVariant& key) override;
@@ -82,8 +70,6 @@ public:
     const paradox::ParadoxTable* file() const { return m_file.get(); }
 
 private:
-    QString describe() const;
-    [[noreturn]] void fail(const QString& fault) const;
     void bindFields();
     std::vector<int> columnsNamed(const QString& names) const;
     void linkToMaster();
@@ -97,11 +83,7 @@ private:
     TTableField* visibleField(const QString& name) const;
 
     QString m_databaseName;
-    QString m_tableName;
     int m_codePage = 0;
-    QPointer<TDataSource> m_masterSource;
-    QString m_masterFields;
-    QString m_indexFieldNames;
 
     std::vector<std::unique_ptr<TTableField>> m_fields;
     bool m_persistentFields = false;

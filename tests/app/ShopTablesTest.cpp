@@ -40,7 +40,7 @@ std::unique_ptr<rl::test::DemoFolder> ShopTables::s_demo;
 
 TEST_F(ShopTables, FormDeclaresTheEightTablesWithTheirSourcesAndFields)
 {
-    const std::vector<rl::platform::TTable*> tables = {form->Pedidos, form->Itens, form->Parametros,
+    const std::vector<rl::platform::TDBDataSet*> tables = {form->Pedidos, form->Itens, form->Parametros,
                                                        form->Clientes, form->Produtos, form->Formas,
                                                        form->Vendedores, form->Parcelas};
     const auto& declared = rl::app::orderTables();
@@ -49,7 +49,7 @@ TEST_F(ShopTables, FormDeclaresTheEightTablesWithTheirSourcesAndFields)
         ASSERT_NE(tables[i], nullptr);
         EXPECT_EQ(tables[i]->objectName(), declared[i].component);
         EXPECT_TRUE(tables[i]->active()) << declared[i].component.toStdString();
-        EXPECT_EQ(tables[i]->fields().size(), declared[i].fields.size()) << "only declared fields are visible";
+        EXPECT_EQ(std::size_t(tables[i]->fieldCount()), declared[i].fields.size()) << "only declared fields are visible";
         for (const auto& field : declared[i].fields)
             EXPECT_NE(form->persistentField(declared[i].component + field.name), nullptr);
     }

@@ -40,6 +40,7 @@ const std::vector<Command>& commands()
         {u"demo-db"_s, QString::fromUtf8(RL_DEMO_DB)},
         {u"paradox-dump"_s, QString::fromUtf8(RL_PARADOX_DUMP)},
         {u"formula-eval"_s, QString::fromUtf8(RL_FORMULA_EVAL)},
+        {u"paradox-to-sql"_s, QString::fromUtf8(RL_PARADOX_TO_SQL)},
     };
     return all;
 }
@@ -127,6 +128,10 @@ TEST(CommandLine, WrongArgumentsGiveTheUsage)
         {"demo-db", {u"--large-order"_s, u"1000000"_s, u"out"_s}},
         {"demo-db", {u"--large-order"_s, u"out"_s}},
         {"demo-db", {u"out"_s, u"extra"_s}},
+        {"paradox-to-sql", {}},
+        {"paradox-to-sql", {u"shop"_s}},
+        {"paradox-to-sql", {u"--bogus"_s, u"shop"_s, u"sqlite:out"_s}},
+        {"paradox-to-sql", {u"shop"_s, u"sqlite:out"_s, u"extra"_s}},
     };
     QTemporaryDir folder;
     for (const auto& c : cases) {

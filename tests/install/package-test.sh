@@ -57,9 +57,15 @@ for name in $(sed -E 's/\([^)]*\)//g; s/[,|]/ /g' <<<"$depends"); do
         && fail "Depends names a build tool: $name"
 done
 
+# Qt SQL's database drivers are plugins nothing links: recommended by name.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for driver in libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-ibase; do
+    [[ ",$recommends," == *[\ ,]$driver[\ ,\(]* ]] || fail "Recommends lacks $driver: $recommends"
+done
+
 # Every command answers --help and --version, with the package's version.
 version=$(dpkg-deb -f "$deb" Version)
-commands=(impressao-pedido impressao-pedido-export impressao-pedido-demo-db paradox-dump formula-eval)
+commands=(impressao-pedido impressao-pedido-export impressao-pedido-demo-db paradox-dump formula-eval paradox-to-sql)
 installed=$(cd "$bin" && ls | sort | tr '\n' ' ')
 expected=$(printf '%s\n' "${commands[@]}" | sort | tr '\n' ' ')
 [[ "$installed" == "$expected" ]] || fail "usr/bin holds \"$installed\", not \"$expected\""
@@ -109,6 +115,11 @@ for pdf in "$scratch/data.pdf" "$scratch/alias.pdf"; do
     expect_output_has "Consignação Nro:" "$pdf"
     expect_output_has "Construtora Horizonte Ltda." "$pdf"
 done
+
+# The demonstration tables copied into a SQLite database.
+expect_status 0 "$bin/paradox-to-sql" "$scratch/demo" "sqlite:$scratch/shop.sqlite"
+orders=$(sqlite3 "$scratch/shop.sqlite" 'SELECT COUNT(*) FROM "Acadpedd" WHERE "CODIGO" = '"'123'" 2>&1 || true)
+[[ "$orders" == 1 ]] || fail "the SQLite copy of the demonstration tables holds order 123 $orders times"
 
 # Wrong set-ups are reported as such.
 expect_status 1 "$bin/impressao-pedido-export" --data "$scratch/nowhere" 123 "$scratch/n.pdf"

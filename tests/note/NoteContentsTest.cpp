@@ -15,7 +15,7 @@ class NoteContents : public NoteTest {};
 
 QString fieldText(const app::TForm1& form, const QString& component)
 {
-    platform::TTableField* field = form.persistentField(component);
+    platform::TField* field = form.persistentField(component);
     EXPECT_NE(field, nullptr) << component.toStdString();
     return field ? field->asString() : QString();
 }

@@ -1,7 +1,6 @@
+#include "SampleBytes.h"
 #include "WrittenTables.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -9,27 +8,10 @@ using rl::paradox_writer::FieldKind;
 using rl::paradox_writer::ParadoxWriter;
 using rl::paradox_writer::WriterField;
 using rl::paradox_writer::WriterOptions;
+using rl::test::binaryOf;
+using rl::test::bmpPicture;
 
 namespace {
-
-QByteArray bmpPicture(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
-}
-
-QByteArray binaryOf(int size)
-{
-    QByteArray bytes(size, '\0');
-    for (int i = 0; i < size; ++i)
-        bytes[i] = static_cast<char>((i * 7) % 256);  // NULs included
-    return bytes;
-}
 
 QString textOf(int size)
 {
