@@ -2,8 +2,10 @@
 
 #include <QFont>
 #include <QHash>
+#include <QRawFont>
 #include <QString>
 
+#include <bitset>
 #include <vector>
 
 namespace rl::platform {
@@ -12,6 +14,11 @@ namespace rl::platform {
 // step of laying out a report, and a report prints the same few captions,
 // codes and amounts on row after row and page after page. Bounded: a font's
 // table is emptied when full, and the least recently added font is dropped.
+//
+// A text made only of characters that the font draws one glyph each, side
+// by side (Latin-1 letters, digits, punctuation), is not shaped at all: its
+// width is the sum of the glyphs' own advances, rounded as the text layout
+// rounds it. Any other text goes through the text layout.
 class TextWidthCache {
 public:
     static constexpr int maxFonts = 16;
@@ -27,9 +34,18 @@ private:
         QFont font;
         QHash<QString, int> widths;
         int height = -1;
+        // Advances in 1/64 pixel by character code below 256, measured when
+        // first needed, -1 for a character that needs the text layout.
+        std::vector<qint32> advances;
+        std::bitset<256> plain;  // characters the face lays out glyph by glyph
+        QRawFont raw;
     };
 
+    static constexpr qint32 unmeasured = -2;
+
     FontTable& tableFor(const QFont& font);
+    // The width from the advances, or -1 when the text needs the layout.
+    static int plainWidth(FontTable& table, const QString& text);
 
     std::vector<FontTable> m_tables;
     std::size_t m_last = 0;

@@ -56,12 +56,30 @@ std::vector<ItemLine> sharedSeqLines()
             lineFor(productNamed(u"002005"_s), 2, 3)};
 }
 
+// Line i: "Produto de teste número i com descrição longa", i x 1.5 units at
+// 10 + i x 0.25, as the synthetic notes other report tools are timed with.
+std::vector<ItemLine> distinctLines(int count)
+{
+    std::vector<ItemLine> lines;
+    lines.reserve(std::size_t(count));
+    for (int i = 1; i <= count; ++i) {
+        const double quantity = i * 1.5;
+        const double price = 10 + i * 0.25;
+        lines.push_back({QString::number(i % 1000000).rightJustified(6, u'0'),
+                         u"Produto de teste número %1 com descrição longa"_s.arg(i).left(60), u"UN"_s, double(i),
+                         quantity, price, toCents(quantity * price)});
+    }
+    return lines;
+}
+
 }  // namespace
 
 std::vector<ItemLine> itemsOf(const OrderPlan& order)
 {
     if (order.style == ItemStyle::SharedSeq)
         return sharedSeqLines();
+    if (order.style == ItemStyle::Distinct)
+        return distinctLines(order.itemCount);
     std::vector<ItemLine> lines = catalogueLines(order);
     if (order.style == ItemStyle::WithGift) {
         ItemLine gift = lineFor(products().back(), double(lines.size()) + 1, 1);

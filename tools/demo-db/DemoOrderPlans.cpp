@@ -106,10 +106,9 @@ std::vector<OrderPlan> busyDayPlans(int count)
     return plans;
 }
 
-OrderPlan largeOrderPlan(int count)
+OrderPlan largeOrderPlan(int count, ItemStyle style)
 {
-    return {QString::number(count), u"000002"_s, u"000002"_s, u"000003"_s, QDate(2024, 11, 28), count,
-            ItemStyle::Catalogue, {}};
+    return {QString::number(count), u"000002"_s, u"000002"_s, u"000003"_s, QDate(2024, 11, 28), count, style, {}};
 }
 
 }  // namespace rl::demo

@@ -66,7 +66,8 @@ void writeOrders(const QString& folder, const DemoVariant& variant)
     for (OrderPlan& plan : orderPlans(variant.largeOrders))
         plans.push_back(std::move(plan));
     if (variant.largeOrderItems > 0) {
-        OrderPlan large = largeOrderPlan(variant.largeOrderItems);
+        OrderPlan large = largeOrderPlan(variant.largeOrderItems,
+                                         variant.distinctLargeItems ? ItemStyle::Distinct : ItemStyle::Catalogue);
         for (const OrderPlan& plan : plans) {
             if (plan.code == large.code)
                 throw OrderNumberTaken(large.code);

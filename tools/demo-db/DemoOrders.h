@@ -13,6 +13,7 @@ enum class ItemStyle {
     Catalogue,   // lines taken in turn from the catalogue
     WithGift,    // ... and a free gift whose unit price was never filled in
     SharedSeq,   // lines sharing sequence numbers, stored out of order
+    Distinct,    // no two lines alike: description, quantity and price by line number
 };
 
 // One order of the demonstration database.
@@ -63,8 +64,8 @@ std::vector<OrderPlan> historyPlans(int count);
 // one load (90), numbered "D00001" on: a busy day of a large shop.
 std::vector<OrderPlan> busyDayPlans(int count);
 
-// An order of `count` catalogue items, numbered `count`.
-OrderPlan largeOrderPlan(int count);
+// An order of `count` items of the style given, numbered `count`.
+OrderPlan largeOrderPlan(int count, ItemStyle style = ItemStyle::Catalogue);
 
 // The item lines of an order, in the order they are stored.
 std::vector<ItemLine> itemsOf(const OrderPlan& order);

@@ -41,6 +41,9 @@ struct DemoVariant {
     // Orders of 20 items each, all of one day and load, after the others
     // ("D00001" on); 0 for none.
     int busyDayOrders = 0;
+    // Whether that order's items each have their own description, quantity
+    // and price rather than lines taken in turn from the catalogue.
+    bool distinctLargeItems = false;
 };
 
 }  // namespace rl::demo

@@ -26,7 +26,7 @@ struct DemoTexts {
 const rl::RLLanguageTable<DemoTexts>& demoTexts()
 {
     static const rl::RLLanguageTable<DemoTexts> table{
-        .portuguese = {{u"[--history N [--unkeyed]] [--large-order N] [--busy-day N] PASTA"_s,
+        .portuguese = {{u"[--history N [--unkeyed]] [--large-order N [--distinct-items]] [--busy-day N] PASTA"_s,
                         u"Grava o banco de dados de demonstração da loja (as oito tabelas, um\n"
                         u"logotipo e os pedidos 100 a 206, 123, 1000, 10000, A1, ...) em PASTA,\n"
                         u"que é criada se faltar; tabelas que já estejam lá são substituídas.\n"
@@ -34,12 +34,14 @@ const rl::RLLanguageTable<DemoTexts>& demoTexts()
                         u"cada (\"000001\" a N, N de 1 a 999999), com as tabelas de pedidos\n"
                         u"chaveadas e indexadas, ou sem chave com --unkeyed.\n"
                         u"--large-order N acrescenta depois deles mais um pedido, de número N,\n"
-                        u"com N itens (N de 1 a 999999, não o número de outro pedido).\n"
+                        u"com N itens (N de 1 a 999999, não o número de outro pedido); com\n"
+                        u"--distinct-items, cada item tem descrição, quantidade e preço próprios,\n"
+                        u"como nos pedidos reais de uma loja, em vez de linhas do catálogo.\n"
                         u"--busy-day N acrescenta N pedidos de 20 itens cada, todos de 2024-11-29 e\n"
                         u"da carga 90, numerados D00001 em diante (N de 1 a 99999)."_s},
                        u"demo-db: não foi possível criar a pasta %1"_s,
                        u"demo-db: o pedido %1 já está no banco de dados"_s},
-        .english = {{u"[--history N [--unkeyed]] [--large-order N] [--busy-day N] FOLDER"_s,
+        .english = {{u"[--history N [--unkeyed]] [--large-order N [--distinct-items]] [--busy-day N] FOLDER"_s,
                      u"Writes the demonstration database of the shop (the eight tables, a logo\n"
                      u"and orders 100 to 206, 123, 1000, 10000, A1, ...) into FOLDER, which is\n"
                      u"created when missing; tables already there are replaced.\n"
@@ -47,12 +49,14 @@ const rl::RLLanguageTable<DemoTexts>& demoTexts()
                      u"1 to 999999) before them, with the order tables keyed and indexed, or\n"
                      u"unkeyed with --unkeyed.\n"
                      u"--large-order N adds one more order after them, numbered N, of N items\n"
-                     u"(N from 1 to 999999, not the number of another order).\n"
+                     u"(N from 1 to 999999, not the number of another order); with\n"
+                     u"--distinct-items, every item has a description, quantity and price of its\n"
+                     u"own, as a shop's real orders have them, instead of catalogue lines.\n"
                      u"--busy-day N adds N orders of 20 items each, all of 2024-11-29 and of\n"
                      u"load 90, numbered D00001 on (N from 1 to 99999)."_s},
                     u"demo-db: cannot create the folder %1"_s,
                     u"demo-db: order %1 is already in the database"_s},
-        .french = {{u"[--history N [--unkeyed]] [--large-order N] [--busy-day N] DOSSIER"_s,
+        .french = {{u"[--history N [--unkeyed]] [--large-order N [--distinct-items]] [--busy-day N] DOSSIER"_s,
                     u"Écrit la base de données de démonstration du magasin (les huit tables, un\n"
                     u"logo et les commandes 100 à 206, 123, 1000, 10000, A1, ...) dans DOSSIER,\n"
                     u"créé s'il manque ; les tables qui s'y trouvent déjà sont remplacées.\n"
@@ -60,13 +64,16 @@ const rl::RLLanguageTable<DemoTexts>& demoTexts()
                     u"chacune (« 000001 » à N, N de 1 à 999999), les tables de commandes étant\n"
                     u"indexées sur leur clé, ou sans clé avec --unkeyed.\n"
                     u"--large-order N ajoute après elles une commande de plus, numérotée N, de\n"
-                    u"N articles (N de 1 à 999999, pas le numéro d'une autre commande).\n"
+                    u"N articles (N de 1 à 999999, pas le numéro d'une autre commande) ; avec\n"
+                    u"--distinct-items, chaque article a sa propre description, sa quantité et\n"
+                    u"son prix, comme dans les vraies commandes d'un magasin, au lieu de lignes\n"
+                    u"du catalogue.\n"
                     u"--busy-day N ajoute N commandes de 20 articles chacune, toutes du\n"
                     u"2024-11-29 et du chargement 90, numérotées D00001 et suivantes (N de 1 à\n"
                     u"99999)."_s},
                    u"demo-db : impossible de créer le dossier %1"_s,
                    u"demo-db : la commande %1 est déjà dans la base de données"_s},
-        .spanish = {{u"[--history N [--unkeyed]] [--large-order N] [--busy-day N] CARPETA"_s,
+        .spanish = {{u"[--history N [--unkeyed]] [--large-order N [--distinct-items]] [--busy-day N] CARPETA"_s,
                      u"Escribe la base de datos de demostración de la tienda (las ocho tablas,\n"
                      u"un logotipo y los pedidos 100 a 206, 123, 1000, 10000, A1, ...) en\n"
                      u"CARPETA, que se crea si falta; las tablas que ya estén allí se sustituyen.\n"
@@ -74,7 +81,10 @@ const rl::RLLanguageTable<DemoTexts>& demoTexts()
                      u"(\"000001\" a N, N de 1 a 999999), con las tablas de pedidos con clave e\n"
                      u"índice, o sin clave con --unkeyed.\n"
                      u"--large-order N añade después un pedido más, con el número N, de N\n"
-                     u"artículos (N de 1 a 999999, no el número de otro pedido).\n"
+                     u"artículos (N de 1 a 999999, no el número de otro pedido); con\n"
+                     u"--distinct-items, cada artículo tiene descripción, cantidad y precio\n"
+                     u"propios, como en los pedidos reales de una tienda, en lugar de líneas\n"
+                     u"del catálogo.\n"
                      u"--busy-day N añade N pedidos de 20 artículos cada uno, todos del\n"
                      u"2024-11-29 y de la carga 90, numerados desde D00001 (N de 1 a 99999)."_s},
                     u"demo-db: no se puede crear la carpeta %1"_s,
@@ -126,6 +136,9 @@ std::optional<DemoRequest> demoRequest(QStringList arguments)
             return std::nullopt;
         request.variant.largeOrderItems = *count;
         arguments = arguments.mid(2);
+        request.variant.distinctLargeItems = !arguments.isEmpty() && arguments[0] == u"--distinct-items"_s;
+        if (request.variant.distinctLargeItems)
+            arguments.removeFirst();
     }
     if (!arguments.isEmpty() && arguments[0] == u"--busy-day"_s) {
         const std::optional<int> count = countArgument(arguments, 1);
