@@ -32,6 +32,15 @@ SpoolFilterSlot& spoolFilterSlot()
     return slot;
 }
 
+const TRLCustomFilter* runningPrintFilter()
+{
+    for (const TRLCustomFilter* filter : filterList()) {
+        if (filter->Running() && qobject_cast<const TRLCustomPrintFilter*>(filter))
+            return filter;
+    }
+    return nullptr;
+}
+
 // The default spool filter is a QObject: it must go while the application
 // still exists.
 void freeDefaultSpoolFilter()
@@ -105,6 +114,23 @@ void TRLCustomSaveFilter::AbandonDocument()
 const QList<TRLCustomFilter*>& RegisteredFilters()
 {
     return filterList();
+}
+
+bool PrintInProgress()
+{
+    return runningPrintFilter() != nullptr;
+}
+
+void RefuseWhilePrinting()
+{
+    if (const TRLCustomFilter* running = runningPrintFilter())
+        throw RLError(busyMessage(*running));
+}
+
+QString busyMessage(const TRLCustomFilter& filter)
+{
+    const QString name = filter.DisplayName();
+    return name.isEmpty() ? msg().MsgFilterBusy : name + u": "_s + msg().MsgFilterBusy;
 }
 
 TRLCustomPrintFilter* DefaultSpoolFilter()

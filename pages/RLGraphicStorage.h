@@ -114,6 +114,11 @@ public:
     int OrientedWidthPixels() const;
     int OrientedHeightPixels() const;
 
+signals:
+    // Sent first thing when the store is being destroyed, on the destroying
+    // thread: a holder that reads its pages on another thread stops there.
+    void destroying();
+
 private:
     friend class TRLPageLock;
     void writePage(TRLGraphicSurface& surface);

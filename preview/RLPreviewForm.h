@@ -72,7 +72,10 @@ public:
     void OpenFindDialog();
     void RewriteZoomDisplay();
 
+    // Print and printer setup are refused, with a message, while a print
+    // runs.
     void PrintCommand();
+    void PrinterSetupCommand();
     void SaveCommand();
     void SendCommand();
 

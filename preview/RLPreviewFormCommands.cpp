@@ -4,6 +4,7 @@
 #include "preview/RLPreviewForm.h"
 
 #include "common/RLError.h"
+#include "output/RLFilters.h"
 #include "pages/RLGraphicStorage.h"
 #include "preview/RLPreview.h"
 #include "preview/RLPreviewCommands.h"
@@ -20,18 +21,21 @@ namespace rl {
 namespace {
 
 // Commands run from the event loop, which must not see exceptions: errors
-// are reported here, a cancelled operation ends silently.
+// are reported here, a cancelled operation ends silently. False when the
+// command did not complete.
 template <class Command>
-void runReportingErrors(QWidget* parent, Command command)
+bool runReportingErrors(QWidget* parent, Command command)
 {
     try {
         command();
+        return true;
     } catch (const RLAbort&) {
     } catch (const RLError& error) {
         QMessageBox::critical(parent, QString(), error.message());
     } catch (const std::exception& error) {
         QMessageBox::critical(parent, QString(), QString::fromLocal8Bit(error.what()));
     }
+    return false;
 }
 
 }  // namespace
@@ -41,10 +45,7 @@ void TRLPreviewForm::connectCommands()
     connect(SpeedButtonPrint, &QToolButton::clicked, this, [this] { PrintCommand(); });
     connect(SpeedButtonSave, &QToolButton::clicked, this, [this] { SaveCommand(); });
     connect(SpeedButtonSend, &QToolButton::clicked, this, [this] { SendCommand(); });
-    connect(SpeedButtonSetup, &QToolButton::clicked, this, [] {
-        if (previewCommandHooks().printerSetup)
-            previewCommandHooks().printerSetup();
-    });
+    connect(SpeedButtonSetup, &QToolButton::clicked, this, [this] { PrinterSetupCommand(); });
     connect(SpeedButtonFirst, &QToolButton::clicked, this, [this] { ActiveView().GoFirst(); });
     connect(SpeedButtonLast, &QToolButton::clicked, this, [this] { ActiveView().GoLast(); });
     for (QToolButton* button : {SpeedButtonPrior, SpeedButtonNext}) {
@@ -69,6 +70,10 @@ void TRLPreviewForm::PrintCommand()
     TRLGraphicStorage* store = ActiveView().Store();
     if (!store || !previewCommandHooks().print)
         return;
+    // The print dialog would take the printer from under a print in
+    // progress: refused before anything else happens.
+    if (!runReportingErrors(this, RefuseWhilePrinting))
+        return;
     callPreviewSetupEvent(&TRLPreviewSetup::BeforePrint, this);
     QWidget* focused = focusWidget();
     bool printed = false;
@@ -76,6 +81,16 @@ void TRLPreviewForm::PrintCommand()
     restoreFocus(focused);
     if (printed)
         callPreviewSetupEvent(&TRLPreviewSetup::AfterPrint, this);
+}
+
+void TRLPreviewForm::PrinterSetupCommand()
+{
+    if (!previewCommandHooks().printerSetup)
+        return;
+    runReportingErrors(this, [] {
+        RefuseWhilePrinting();
+        previewCommandHooks().printerSetup();
+    });
 }
 
 void TRLPreviewForm::SaveCommand()
