@@ -34,8 +34,8 @@ void TRLCustomFilter::RunOverPages(TRLGraphicStorage& store, int firstPage, int 
     m_storeWatch = connect(
         &store, &TRLGraphicStorage::destroying, this,
         [this] {
-            const std::lock_guard use(m_storeUse);
             m_storeGone = true;
+            const std::lock_guard use(m_storeUse);
         },
         Qt::DirectConnection);
     if (inBackground)
@@ -94,6 +94,8 @@ void TRLCustomFilter::runPages()
 void TRLCustomFilter::renderRange()
 {
     for (int position = m_firstPage; position <= m_lastPage; ++position) {
+        if (m_storeGone)
+            break;
         if (position != m_firstPage)
             OpenNextPage();
         {

@@ -98,10 +98,10 @@ private:
     std::atomic<bool> m_running = false;
     bool m_onRunThread = false;
     bool m_runFailed = false;
-    // Held while the run reads the store; the store's destruction waits for
-    // it and then sets m_storeGone.
+    // Held while the run reads the store. The store's destruction sets
+    // m_storeGone, then waits for the page in hand; the run takes no other.
     std::mutex m_storeUse;
-    bool m_storeGone = false;
+    std::atomic<bool> m_storeGone = false;
     QMetaObject::Connection m_storeWatch;
     int m_firstPage = 0;
     int m_lastPage = 0;

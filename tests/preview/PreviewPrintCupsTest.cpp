@@ -6,6 +6,7 @@
 #include "tests/output/PrintJobs.h"
 
 #include "app/PrintCommands.h"
+#include "common/RLConsts.h"
 #include "engine/RLFeedBack.h"
 #include "output/RLFilters.h"
 #include "output/RLPrintDialog.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QProcess>
 #include <QPushButton>
@@ -85,7 +87,7 @@ TEST_F(PreviewPrint, AfterPrintFollowsOnlyAPrintThatWasMadeAndTheFocusComesBack)
             ASSERT_EQ(QProcess::execute(u"cupsreject"_s, {u"Fila-Teste"_s}), 0);
         form.ComboBoxZoom->setFocus();
         QWidget* focused = form.focusWidget();
-        ASSERT_NE(focused, form.EditPageNo);
+        ASSERT_NE(focused, static_cast<QWidget*>(form.EditPageNo));
         MessageBoxWatcher messages;
         const bool confirm = c.confirm;
         whenShown<TRLPrintDialog>([confirm](TRLPrintDialog& dialog) {
