@@ -32,15 +32,6 @@ SpoolFilterSlot& spoolFilterSlot()
     return slot;
 }
 
-const TRLCustomFilter* runningPrintFilter()
-{
-    for (const TRLCustomFilter* filter : filterList()) {
-        if (filter->Running() && qobject_cast<const TRLCustomPrintFilter*>(filter))
-            return filter;
-    }
-    return nullptr;
-}
-
 // The default spool filter is a QObject: it must go while the application
 // still exists.
 void freeDefaultSpoolFilter()
@@ -116,14 +107,23 @@ const QList<TRLCustomFilter*>& RegisteredFilters()
     return filterList();
 }
 
+TRLCustomFilter* RunningPrintFilter()
+{
+    for (TRLCustomFilter* filter : filterList()) {
+        if (filter->Running() && qobject_cast<TRLCustomPrintFilter*>(filter))
+            return filter;
+    }
+    return nullptr;
+}
+
 bool PrintInProgress()
 {
-    return runningPrintFilter() != nullptr;
+    return RunningPrintFilter() != nullptr;
 }
 
 void RefuseWhilePrinting()
 {
-    if (const TRLCustomFilter* running = runningPrintFilter())
+    if (const TRLCustomFilter* running = RunningPrintFilter())
         throw RLError(busyMessage(*running));
 }
 

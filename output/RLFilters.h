@@ -153,8 +153,9 @@ private:
 // Every filter that exists, in creation order. Window thread only.
 const QList<TRLCustomFilter*>& RegisteredFilters();
 
-// True while the run of a print filter is in progress, in the foreground or
-// the background. Window thread.
+// The print filter whose run is in progress, in the foreground or the
+// background; none when no print runs. Window thread.
+TRLCustomFilter* RunningPrintFilter();
 bool PrintInProgress();
 // Raises the busy error while a print runs. What would refresh or choose the
 // printer (the print dialog, printer setup, another print) checks this

@@ -38,6 +38,20 @@ bool runReportingErrors(QWidget* parent, Command command)
     return false;
 }
 
+// The refusal of Print or setup while a print runs: shown over that print's
+// progress window, which stays on top and would hide a box of this window.
+bool refusedWhilePrinting(QWidget* window)
+{
+    TRLCustomFilter* running = RunningPrintFilter();
+    if (!running)
+        return false;
+    QWidget* parent = running->progressWindow() && running->progressWindow()->isVisible()
+                          ? static_cast<QWidget*>(running->progressWindow())
+                          : window;
+    runReportingErrors(parent, RefuseWhilePrinting);
+    return true;
+}
+
 }  // namespace
 
 void TRLPreviewForm::connectCommands()
@@ -72,7 +86,7 @@ void TRLPreviewForm::PrintCommand()
         return;
     // The print dialog would take the printer from under a print in
     // progress: refused before anything else happens.
-    if (!runReportingErrors(this, RefuseWhilePrinting))
+    if (refusedWhilePrinting(this))
         return;
     callPreviewSetupEvent(&TRLPreviewSetup::BeforePrint, this);
     QWidget* focused = focusWidget();
@@ -85,12 +99,9 @@ void TRLPreviewForm::PrintCommand()
 
 void TRLPreviewForm::PrinterSetupCommand()
 {
-    if (!previewCommandHooks().printerSetup)
+    if (!previewCommandHooks().printerSetup || refusedWhilePrinting(this))
         return;
-    runReportingErrors(this, [] {
-        RefuseWhilePrinting();
-        previewCommandHooks().printerSetup();
-    });
+    runReportingErrors(this, [] { previewCommandHooks().printerSetup(); });
 }
 
 void TRLPreviewForm::SaveCommand()

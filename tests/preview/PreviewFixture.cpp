@@ -13,6 +13,8 @@ MessageBoxWatcher::MessageBoxWatcher(bool closeOtherDialogs)
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             texts << box->text();
+            shownOver << (box->parentWidget() ? QString::fromUtf8(box->parentWidget()->metaObject()->className())
+                                              : QString());
             box->done(QMessageBox::Ok);
         } else if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && closeOtherDialogs) {
             otherDialogs << QString::fromUtf8(dialog->metaObject()->className());

@@ -36,12 +36,14 @@ private:
 // The bounds of the index-th text on a page made from a PagePlan.
 TRect textBounds(int index);
 
-// Closes every message box that opens, noting its text; with
-// closeOtherDialogs, rejects any other modal dialog too, noting its class.
+// Closes every message box that opens, noting its text and the class of the
+// window it was shown over; with closeOtherDialogs, rejects any other modal
+// dialog too, noting its class.
 class MessageBoxWatcher {
 public:
     explicit MessageBoxWatcher(bool closeOtherDialogs = false);
     QStringList texts;
+    QStringList shownOver;
     QStringList otherDialogs;
 
 private:

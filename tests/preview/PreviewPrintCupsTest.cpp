@@ -83,8 +83,9 @@ TEST_F(PreviewPrint, AfterPrintFollowsOnlyAPrintThatWasMadeAndTheFocusComesBack)
         SCOPED_TRACE(c.what);
         calls.clear();
         PrintJobs printed;
-        if (c.queueRejects)
+        if (c.queueRejects) {
             ASSERT_EQ(QProcess::execute(u"cupsreject"_s, {u"Fila-Teste"_s}), 0);
+        }
         form.ComboBoxZoom->setFocus();
         QWidget* focused = form.focusWidget();
         ASSERT_NE(focused, static_cast<QWidget*>(form.EditPageNo));
@@ -137,6 +138,10 @@ TEST_F(PreviewPrint, PrintAndSetupAreRefusedOnceEachDuringABackgroundPrintAndWor
         dialog.ButtonOk->click();
     });
     form.SpeedButtonPrint->click();
+    ASSERT_TRUE(QTest::qWaitFor([] {
+        const TRLCustomFilter* running = RunningPrintFilter();
+        return running && running->progressWindow() && running->progressWindow()->isVisible();
+    }));
     {
         MessageBoxWatcher messages(true);
         ASSERT_TRUE(PrintInProgress());
@@ -144,6 +149,8 @@ TEST_F(PreviewPrint, PrintAndSetupAreRefusedOnceEachDuringABackgroundPrintAndWor
         ASSERT_TRUE(PrintInProgress()) << "the print ended too soon for the test";
         form.SpeedButtonSetup->click();
         EXPECT_EQ(messages.texts, QStringList({msg().MsgFilterBusy, msg().MsgFilterBusy}));
+        // The progress window stays on top: a box under it would go unseen.
+        EXPECT_EQ(messages.shownOver, QStringList({u"rl::TfrmRLFeedBack"_s, u"rl::TfrmRLFeedBack"_s}));
         EXPECT_EQ(messages.otherDialogs, QStringList());
         WaitForBackgroundRuns();
     }
