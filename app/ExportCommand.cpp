@@ -24,6 +24,7 @@ struct ExportRequest {
     std::optional<QString> dataFolder;
     QString order;
     QString output;
+    PdfFonts fonts = PdfFonts::Named;
 };
 
 struct PrintRequest {
@@ -60,6 +61,8 @@ void describe(QCommandLineParser& parser)
     parser.addOption(QCommandLineOption(
         u"data"_s, u"The folder of the eight shop tables, instead of the alias VELTRIS."_s, u"DIR"_s));
     parser.addOption(QCommandLineOption(u"print"_s, u"Print the note instead of writing a file."_s));
+    parser.addOption(QCommandLineOption(
+        u"embed-fonts"_s, u"Write a .pdf with its fonts embedded, so it looks the same on any device."_s));
     parser.addOption(QCommandLineOption(u"printer"_s, u"The printer for --print (default: the system's)."_s,
                                         u"NAME"_s));
     parser.addOption(QCommandLineOption(u"copies"_s, u"Copies for --print (default 1)."_s, u"N"_s, u"1"_s));
@@ -109,10 +112,15 @@ int exportOrder(const ExportRequest& request, QTextStream& err)
 {
     return reportingStatus(
         [&] {
-            const ExportResult result = exportNote(*openForm(request.dataFolder), request.order, request.output);
+            const ExportResult result =
+                exportNote(*openForm(request.dataFolder), request.order, request.output, request.fonts);
             if (!result.unmappedCharacters.isEmpty())
                 err << u"Warning: written as \"?\", not in Windows-1252: "_s << result.unmappedCharacters
                     << Qt::endl;
+            if (!result.missingCharacters.isEmpty())
+                err << u"Warning: no font has a glyph for: "_s << result.missingCharacters << Qt::endl;
+            for (const QString& font : result.unembeddedFonts)
+                err << u"Warning: font not embedded, named only: "_s << font << Qt::endl;
         },
         err);
 }
@@ -165,7 +173,9 @@ int runExportCommand(const QStringList& arguments, QTextStream& out, QTextStream
     if (parser.isSet(u"data"_s))
         dataFolder = parser.value(u"data"_s);
     if (!printing)
-        return exportOrder({dataFolder, positional.at(0), positional.at(1)}, err);
+        return exportOrder({dataFolder, positional.at(0), positional.at(1),
+                            parser.isSet(u"embed-fonts"_s) ? PdfFonts::Embedded : PdfFonts::Named},
+                           err);
     const std::optional<PrintRequest> print = printRequest(parser, err);
     return print ? printOrder({dataFolder, positional.at(0), {}}, *print, err) : exportFailed;
 }

@@ -79,16 +79,17 @@ void runSaveFilter(TRLCustomSaveFilter& filter, TRLGraphicStorage& pages, const 
 ExportResult writePdf(TRLPDFFilter& filter, TRLGraphicStorage& pages, const QString& output)
 {
     runSaveFilter(filter, pages, output);
-    return {filter.UnmappedCharacters()};
+    return {filter.UnmappedCharacters(), filter.MissingCharacters(), filter.UnembeddedFonts()};
 }
 
-ExportResult writeNote(TForm1& form, ExportFormat format, const QString& output)
+ExportResult writeNote(TForm1& form, ExportFormat format, const QString& output, PdfFonts fonts)
 {
     TRLGraphicStorage& pages = *form.RLReport1->Pages();
     switch (format) {
     case ExportFormat::ReportFile: SaveReportFile(pages, output); break;
     case ExportFormat::PngPages: savePngPages(pages, output); break;
-    case ExportFormat::Pdf: return writePdf(*form.RLPDFFilter1, pages, output);
+    case ExportFormat::Pdf:
+        return writePdf(fonts == PdfFonts::Embedded ? *form.RLPDFFilter2 : *form.RLPDFFilter1, pages, output);
     case ExportFormat::Workbook: runSaveFilter(*form.RLXLSFilter1, pages, output); break;
     }
     return {};
@@ -110,13 +111,13 @@ ExportFormat exportFormatOf(const QString& output)
     throw RLError(u"Unknown output format: %1 (use .rpf, .png, .pdf or .xls)"_s.arg(output));
 }
 
-ExportResult exportNote(TForm1& form, const QString& orderNumber, const QString& output)
+ExportResult exportNote(TForm1& form, const QString& orderNumber, const QString& output, PdfFonts fonts)
 {
     const ExportFormat format = exportFormatOf(output);
     if (!form.LocateOrder(orderNumber))
         throw OrderNotFound(u"Pedido Não Encontrado!"_s);
     prepareSilently(*form.RLReport1);
-    return writeNote(form, format, output);
+    return writeNote(form, format, output, fonts);
 }
 
 void printNote(TForm1& form, const QString& orderNumber, const QString& printerName, int copies)

@@ -3,6 +3,7 @@
 #include "common/RLError.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace rl::app {
 
@@ -24,14 +25,23 @@ ExportFormat exportFormatOf(const QString& output);
 // PDF's text encoding, cannot hold, each once; they were written as "?".
 struct ExportResult {
     QString unmappedCharacters;
+    // With embedded fonts: characters no font has a glyph for, and faces
+    // written named because their font file could not be embedded.
+    QString missingCharacters;
+    QStringList unembeddedFonts;
 };
+
+// How a PDF is written: as the preview's "Documento PDF" does, or with its
+// fonts embedded.
+enum class PdfFonts { Named, Embedded };
 
 // Locates the order (its number taken exactly as given), prepares its note
 // without progress or message windows and writes it to output in the format
 // its extension names, a PDF through the form's PDF filter. Raises
 // OrderNotFound, or RLError with the preparation's or the writer's message;
 // output is then left untouched.
-ExportResult exportNote(TForm1& form, const QString& orderNumber, const QString& output);
+ExportResult exportNote(TForm1& form, const QString& orderNumber, const QString& output,
+                        PdfFonts fonts = PdfFonts::Named);
 
 // Prints the note of the order through the printer filter, without windows,
 // on the printer named printerName (the default printer when it is empty),

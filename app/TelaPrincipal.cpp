@@ -1,6 +1,7 @@
 #include "app/TelaPrincipal.h"
 
 #include "app/ConsignmentNote.h"
+#include "common/RLConsts.h"
 #include "common/RLError.h"
 #include "engine/RLReport.h"
 #include "engine/controls/RLLabel.h"
@@ -56,7 +57,7 @@ void TForm1::findComponents()
 }
 
 // The output components register themselves for the whole process; the
-// PDF filter first, then the Excel filter, the order the dialogs list them in.
+// PDF filters first, then the Excel filter, the order the dialogs list them in.
 void TForm1::createOutputComponents()
 {
     RLPDFFilter1 = new TRLPDFFilter(this);
@@ -66,6 +67,13 @@ void TForm1::createOutputComponents()
         u"ZodazuZevoze Report Library 3.2 - free for use in the shop's own programs"_s;
     RLPDFFilter1->ViewerOptions = 0;
     RLPDFFilter1->FontEncoding = feNoEncoding;
+
+    // Listed right after the first, as its embedded-font variant.
+    RLPDFFilter2 = new TRLPDFFilter(this);
+    RLPDFFilter2->setObjectName(u"RLPDFFilter2"_s);
+    RLPDFFilter2->setDisplayName(msg().MsgPdfEmbeddedFonts);
+    RLPDFFilter2->DocumentInfo().Creator = RLPDFFilter1->DocumentInfo().Creator;
+    RLPDFFilter2->setEmbedFonts(true);
 
     RLXLSFilter1 = new TRLXLSFilter(this);
     RLXLSFilter1->setObjectName(u"RLXLSFilter1"_s);

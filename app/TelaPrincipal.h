@@ -70,6 +70,8 @@ public:
     // The save formats the preview offers besides the report file, and the
     // preview window's defaults.
     TRLPDFFilter* RLPDFFilter1 = nullptr;
+    // The same note with its fonts embedded, for devices that lack them.
+    TRLPDFFilter* RLPDFFilter2 = nullptr;
     TRLXLSFilter* RLXLSFilter1 = nullptr;
     TRLPreviewSetup* RLPreviewSetup1 = nullptr;
 

@@ -73,6 +73,7 @@ struct RLMessages {
     QString MsgDirection;
     QString MsgFilterBusy;
     QString MsgFileNotWritten;
+    QString MsgPdfEmbeddedFonts;
 };
 
 // The table for a locale's language: Portuguese, Spanish and French have their

@@ -74,6 +74,7 @@ const RLMessages& portugueseMessages()
         .MsgDirection = u"Direção"_s,
         .MsgFilterBusy = u"O filtro já está em uso"_s,
         .MsgFileNotWritten = u"Não foi possível gravar o arquivo"_s,
+        .MsgPdfEmbeddedFonts = u"PDF com fontes incorporadas"_s,
     };
     return texts;
 }
@@ -145,6 +146,7 @@ const RLMessages& englishMessages()
         .MsgDirection = u"Direction"_s,
         .MsgFilterBusy = u"The filter is already in use"_s,
         .MsgFileNotWritten = u"The file could not be written"_s,
+        .MsgPdfEmbeddedFonts = u"PDF with embedded fonts"_s,
     };
     return texts;
 }
@@ -216,6 +218,7 @@ const RLMessages& frenchMessages()
         .MsgDirection = u"Direction"_s,
         .MsgFilterBusy = u"Le filtre est déjà utilisé"_s,
         .MsgFileNotWritten = u"Le fichier n'a pas pu être enregistré"_s,
+        .MsgPdfEmbeddedFonts = u"PDF avec polices incorporées"_s,
     };
     return texts;
 }
@@ -287,6 +290,7 @@ const RLMessages& spanishMessages()
         .MsgDirection = u"Dirección"_s,
         .MsgFilterBusy = u"El filtro ya está en uso"_s,
         .MsgFileNotWritten = u"No se pudo grabar el archivo"_s,
+        .MsgPdfEmbeddedFonts = u"PDF con fuentes incrustadas"_s,
     };
     return texts;
 }

@@ -53,11 +53,14 @@ void TRLPDFFilter::StartDocument()
     ForceASCII = false;
     FontEncoding = feWinAnsiEncoding;
     m_unmapped.clear();
+    m_missing.clear();
+    m_unembedded.clear();
     const TRLGraphicStorage& store = *Pages();
     QIODevice& file = CreateOutputFile();
     m_document = std::make_unique<pdf::Document>(file, FileName(),
                                                  millimetresToPixels(store.OrientedWidth()),
-                                                 millimetresToPixels(store.OrientedHeight()));
+                                                 millimetresToPixels(store.OrientedHeight()),
+                                                 m_embedFonts ? pdf::FontForm::Embedded : pdf::FontForm::Named);
     const TRLPDFFilterDocumentInfo& i = m_documentInfo;
     m_document->begin({i.Title, i.Subject, i.Author, i.KeyWords, i.Creator, i.Producer},
                       QDateTime::currentDateTime());
@@ -72,6 +75,8 @@ void TRLPDFFilter::FinishDocument()
 {
     m_document->finish();
     m_unmapped = m_document->unmappedCharacters();
+    m_missing = m_document->missingCharacters();
+    m_unembedded = m_document->unembeddedFonts();
     m_document.reset();
     CommitOutputFile();
 }

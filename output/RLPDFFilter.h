@@ -3,6 +3,7 @@
 #include "output/RLFilters.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -39,6 +40,11 @@ struct TRLPDFFilterDocumentInfo {
 // hexadecimal text written once each, the 14 standard fonts by name and every
 // other face as a TrueType font that is described, not embedded. Text is
 // written in Windows-1252 under WinAnsiEncoding.
+//
+// With EmbedFonts set, every other face is embedded instead, as the subset of
+// the glyphs the pages use, and text is written as glyph ids in any script, so
+// the file looks the same on a device without those fonts (PDF 1.4,
+// compressed streams, information strings in UTF-16).
 class TRLPDFFilter : public TRLCustomSaveFilter {
     Q_OBJECT
 public:
@@ -63,6 +69,15 @@ public:
     // they were written as "?".
     QString UnmappedCharacters() const { return m_unmapped; }
 
+    // Off by default: the named form above.
+    bool EmbedFonts() const { return m_embedFonts; }
+    void setEmbedFonts(bool embed) { m_embedFonts = embed; }
+    // With EmbedFonts, of the last document: the characters no font has a
+    // glyph for, and the faces written named because their font file could
+    // not be read or subset.
+    QString MissingCharacters() const { return m_missing; }
+    QStringList UnembeddedFonts() const { return m_unembedded; }
+
     void StartDocument() override;
     void FinishDocument() override;
     void OpenNextPage() override {}
@@ -75,6 +90,9 @@ private:
     TRLPDFFilterDocumentInfo m_documentInfo;
     std::unique_ptr<pdf::Document> m_document;
     QString m_unmapped;
+    bool m_embedFonts = false;
+    QString m_missing;
+    QStringList m_unembedded;
 };
 
 // What new PDF filters take as their document information.

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -26,6 +27,17 @@ constexpr int kClientWidth = 391;
 constexpr int kClientHeight = 244;
 const QString kNativeName = u"ZodazuZevoze"_s;
 const QString kNativeExtension = u".rpf"_s;
+
+// Whether a file name's extension is the filter's own, compared as the
+// filters are looked up by extension.
+bool writesExtensionOf(const TRLCustomSaveFilter* filter, const QString& fileName)
+{
+    if (!filter)
+        return false;
+    const QLocale locale = QLocale::system();
+    return locale.toLower(normalizeExtension(filter->DefaultExt()))
+           == locale.toLower(normalizeExtension(FileNameExtension(fileName)));
+}
 
 QFont dialogFont()
 {
@@ -176,9 +188,12 @@ void TRLSaveDialog::saveEditors()
     }
     params.setSaveInBackground(CheckBoxSaveInBackground->isChecked());
     params.setFilter(selectedFilter());
-    // A typed extension picks the format; without one the format picks it.
-    if (!FileNameExtension(params.FileName()).isEmpty())
-        params.setFilter(SaveFilterForFileName(params.FileName()));
+    // A typed extension picks the format, unless the chosen one writes it
+    // (two PDF forms share ".pdf"); without one the format picks it.
+    if (!FileNameExtension(params.FileName()).isEmpty()) {
+        if (!writesExtensionOf(params.Filter(), params.FileName()))
+            params.setFilter(SaveFilterForFileName(params.FileName()));
+    }
     else if (TRLCustomSaveFilter* filter = params.Filter())
         params.setFileName(params.FileName() + normalizeExtension(filter->DefaultExt()));
     else

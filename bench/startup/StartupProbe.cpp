@@ -6,6 +6,7 @@
 #include "preview/RLPreview.h"
 #include "preview/RLPreviewBox.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -65,7 +66,11 @@ protected:
         QMetaObject::invokeMethod(
             this,
             [window] {
-                std::printf("first page painted after %.3f s\n", secondsSinceBoot() - processStartSinceBoot());
+                // Written without the locale (printf would write "0,213" under
+                // pt_BR), so that the benchmark reads it under any language.
+                const double seconds = secondsSinceBoot() - processStartSinceBoot();
+                const QByteArray line = "first page painted after " + QByteArray::number(seconds, 'f', 3) + " s\n";
+                std::fputs(line.constData(), stdout);
                 std::fflush(stdout);
                 window->close();
             },

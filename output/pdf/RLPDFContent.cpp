@@ -211,6 +211,13 @@ void PageContentWriter::visit(const TRLTextObject& object)
     const QPoint cell = TextCellOrigin(QRect(b.left, b.top, b.right - b.left, b.bottom - b.top),
                                        object.origin().x(), object.origin().y(), object.alignment(),
                                        object.layout(), measures);
+    const int baselineY = cell.y() + m_resources.ascent(font);
+    const QPointF baseline(cell.x() * kPointsPerPixel, (static_cast<double>(m_pageHeight) - baselineY) * kPointsPerPixel);
+    const double spread = justified ? blankSpread(text, paddedWidth, b.right - cell.x()) : 0;
+    if (m_resources.appendGlyphText(m_out, font, text, baseline, spread)) {
+        line("Q");
+        return;
+    }
     const int index = m_resources.fontIndex(font.name, font.style);
     line("BT");
     m_out.append("/F");
@@ -218,7 +225,7 @@ void PageContentWriter::visit(const TRLTextObject& object)
     m_out.append(' ');
     appendInteger(m_out, object.font().size);
     line(" Tf");
-    point(cell.x(), cell.y() + m_resources.ascent(font));
+    point(cell.x(), baselineY);
     line(" Td");
     if (justified)
         justify(text, paddedWidth, b.right - cell.x());
@@ -248,6 +255,15 @@ void PageContentWriter::justify(const QString& text, int paddedWidth, int room)
         return;
     appendReal(m_out, points(spare) / double(blanks));
     line(" Tw");
+}
+
+double PageContentWriter::blankSpread(const QString& text, int paddedWidth, int room)
+{
+    const qsizetype blanks = text.count(u' ');
+    const int spare = room - paddedWidth;
+    if (blanks == 0 || spare <= 0)
+        return 0;
+    return spare / double(blanks);
 }
 
 void PageContentWriter::visit(const TRLImageObject& object)

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QPointF>
 #include <QString>
 
 namespace rl::pdf {
@@ -35,6 +36,15 @@ public:
     // The text's Windows-1252 bytes, noting the characters that were lost;
     // valid until the next call.
     virtual QByteArrayView encodeText(const QString& text) = 0;
+    // Writes the text as glyphs of embedded fonts, from "BT" to "ET", its
+    // baseline starting at a point in PDF points and each blank widened by
+    // blankExtra page pixels; false, writing nothing, when the text goes as
+    // Windows-1252 bytes under its named font.
+    virtual bool appendGlyphText(Bytes& /*out*/, const TextFont& /*font*/, const QString& /*text*/,
+                                 QPointF /*baseline*/, double /*blankExtra*/)
+    {
+        return false;
+    }
 };
 
 // The operators of one page's graphic objects (PDF Reference 1.3, chapter 4
@@ -78,6 +88,8 @@ private:
     int paddedTextWidth(const QString& text, const TextFont& font);
     // paddedWidth: the width of the text and one blank.
     void justify(const QString& text, int paddedWidth, int room);
+    // What each blank of a justified text widens by, in page pixels.
+    static double blankSpread(const QString& text, int paddedWidth, int room);
 
     Bytes& m_out;
     int m_pageHeight;

@@ -1,8 +1,10 @@
 #include "output/pdf/RLPDFDocument.h"
 
 #include "common/RLWin1252.h"
+#include "output/pdf/RLPDFFlate.h"
 #include "output/pdf/RLPDFNumbers.h"
 #include "output/pdf/RLPDFText.h"
+#include "output/pdf/RLPDFUnicode.h"
 #include "pages/RLMetaFile.h"
 #include "platform/RLFontService.h"
 
@@ -37,14 +39,29 @@ QByteArray mediaBox(int width, int height)
 
 }  // namespace
 
-Document::Document(QIODevice& device, const QString& fileName, int pageWidth, int pageHeight)
+Document::Document(QIODevice& device, const QString& fileName, int pageWidth, int pageHeight, FontForm form,
+                   EmbeddedFonts::TableSource tables)
     : m_writer(device, fileName), m_pageWidth(pageWidth), m_pageHeight(pageHeight)
 {
+    if (form == FontForm::Embedded) {
+        m_embedded = std::make_unique<EmbeddedFonts>(std::move(tables));
+        m_contentDeflater = std::make_unique<Deflater>(Compression::Fast);
+        m_images = ImageTable(ImageTable::Encoding::Flate);
+    }
 }
+
+Document::~Document() = default;
 
 void Document::begin(const DocumentInfoEntries& info, const QDateTime& created)
 {
-    m_writer.writeLine("%PDF-1.2");
+    if (m_embedded) {
+        // The second line's bytes above 127 tell transfer programs that the
+        // file holds binary streams (PDF Reference 1.4, section 3.4.1).
+        m_writer.writeLine("%PDF-1.4");
+        m_writer.writeLine("%\xE2\xE3\xCF\xD3");
+    } else {
+        m_writer.writeLine("%PDF-1.2");
+    }
     writeInfo(info, created);
     m_catalog = m_writer.beginDictionary();
     m_writer.writeLine("/Type/Catalog");
@@ -68,6 +85,12 @@ void Document::writeInfo(const DocumentInfoEntries& info, const QDateTime& creat
             continue;
         // Escaped like page text, so a "(" in a title cannot end the string.
         Bytes& out = m_writer.buffer();
+        if (m_embedded) {
+            // "/Title" and the string in UTF-16, whatever its script.
+            out.append(QByteArrayView(key).chopped(1));
+            m_writer.writeLine(utf16TextString(*value));
+            continue;
+        }
         out.append(key);
         appendEscaped(out, encodeText(*value));
         m_writer.writeLine(")");
@@ -88,6 +111,10 @@ void Document::addPage(const TRLGraphicSurface& surface)
     m_writer.writeLine("/Contents " + ObjectWriter::reference(contents));
     m_writer.endDictionary();
 
+    if (m_embedded) {
+        writeContent(surface, contents);
+        return;
+    }
     const int length = m_writer.allocate();
     m_writer.beginDictionary(contents);
     m_writer.writeLine("/Length " + ObjectWriter::reference(length));
@@ -105,6 +132,17 @@ void Document::addPage(const TRLGraphicSurface& surface)
     m_writer.endPlain();
 }
 
+// The page's operators compressed, their length given at once: the
+// compressed size is known before the stream is written.
+void Document::writeContent(const TRLGraphicSurface& surface, int contents)
+{
+    m_content.clear();
+    PageContentWriter content(m_content, m_pageHeight, *this);
+    for (int i = 0; i < surface.objectCount(); ++i)
+        surface.object(i).accept(content);
+    writeFlateStream(m_writer, contents, {}, QByteArrayView(m_content.data(), m_content.size()), *m_contentDeflater);
+}
+
 void Document::writeImagesOf(const TRLGraphicSurface& surface)
 {
     m_pageImages.clear();
@@ -120,6 +158,8 @@ void Document::writeImagesOf(const TRLGraphicSurface& surface)
 void Document::finish()
 {
     m_fonts.writeFonts(m_writer);
+    if (m_embedded)
+        m_embedded->writeFonts(m_writer);
     writeResources();
     writePageTree();
     m_writer.writeCrossReference(m_catalog, m_info);
@@ -134,6 +174,10 @@ void Document::writeResources()
     for (std::size_t i = 0; i < fonts.size(); ++i)
         m_writer.writeLine("/F" + QByteArray::number(i + 1) + ' '
                            + ObjectWriter::reference(fonts[i].objectNumber));
+    if (m_embedded) {
+        for (const auto& [name, number] : m_embedded->resources())
+            m_writer.writeLine('/' + name + ' ' + ObjectWriter::reference(number));
+    }
     m_writer.writeLine(">>");
     m_writer.writeLine("/XObject <<");
     const std::vector<int>& images = m_images.objectNumbers();
@@ -201,6 +245,37 @@ int Document::lineHeight(const TextFont& font)
 int Document::ascent(const TextFont& font)
 {
     return measureFont(font).ascent;
+}
+
+bool Document::appendGlyphText(Bytes& out, const TextFont& font, const QString& text, QPointF baseline,
+                               double blankExtra)
+{
+    if (!m_embedded)
+        return false;
+    // The standard fonts asked for by name stay named, as every viewer has them.
+    if (font.name != m_lastFontName) {
+        m_lastFontName = font.name;
+        m_lastFontIsStandard = isStandardFont(QString(font.name).remove(u' '));
+    }
+    if (m_lastFontIsStandard)
+        return false;
+    const ShapedText* shaped = m_embedded->shape(measureFont(font).font, text, m_writer);
+    if (!shaped)
+        return false;
+    out.append("BT\r\n", 4);
+    m_embedded->appendText(out, *shaped, baseline, blankExtra);
+    out.append("ET\r\n", 4);
+    return true;
+}
+
+QString Document::missingCharacters() const
+{
+    return m_embedded ? m_embedded->missingCharacters() : QString();
+}
+
+QStringList Document::unembeddedFonts() const
+{
+    return m_embedded ? m_embedded->unembeddedFonts() : QStringList();
 }
 
 QByteArrayView Document::encodeText(const QString& text)

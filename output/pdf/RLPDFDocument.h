@@ -1,6 +1,8 @@
 #pragma once
 
 #include "output/pdf/RLPDFContent.h"
+#include "output/pdf/RLPDFEmbeddedFonts.h"
+#include "output/pdf/RLPDFFlate.h"
 #include "output/pdf/RLPDFFonts.h"
 #include "output/pdf/RLPDFImages.h"
 #include "output/pdf/RLPDFObjectWriter.h"
@@ -12,6 +14,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class QIODevice;
@@ -32,6 +35,12 @@ struct DocumentInfoEntries {
     QString producer;
 };
 
+// How the faces of the texts are written: named only, each a described
+// TrueType font the viewer must have (PDF 1.2, Windows-1252 text), or embedded
+// as subsets with text as glyph ids (PDF 1.4, compressed streams and pictures,
+// information strings in UTF-16).
+enum class FontForm { Named, Embedded };
+
 // One PDF 1.2 document being written: the header, information dictionary and
 // catalog first, then each page with its new images, page object and content
 // stream, and at the end the fonts, the shared resources, the page tree, the
@@ -40,7 +49,9 @@ class Document : private PageResources {
 public:
     // Page size in page pixels; every vertical position is flipped against
     // the height.
-    Document(QIODevice& device, const QString& fileName, int pageWidth, int pageHeight);
+    Document(QIODevice& device, const QString& fileName, int pageWidth, int pageHeight,
+             FontForm form = FontForm::Named, EmbeddedFonts::TableSource tables = {});
+    ~Document() override;
 
     void begin(const DocumentInfoEntries& info, const QDateTime& created);
     void addPage(const TRLGraphicSurface& surface);
@@ -49,6 +60,10 @@ public:
     // The characters Windows-1252 could not hold, each once; they were
     // written as "?".
     const QString& unmappedCharacters() const { return m_unmapped; }
+    // With embedded fonts: the characters no font has a glyph for, and the
+    // faces that could not be embedded and are named instead, each once.
+    QString missingCharacters() const;
+    QStringList unembeddedFonts() const;
 
 private:
     int fontIndex(const QString& name, unsigned style) override;
@@ -58,13 +73,21 @@ private:
     int lineHeight(const TextFont& font) override;
     int ascent(const TextFont& font) override;
     QByteArrayView encodeText(const QString& text) override;
+    bool appendGlyphText(Bytes& out, const TextFont& font, const QString& text, QPointF baseline,
+                         double blankExtra) override;
 
     void writeInfo(const DocumentInfoEntries& info, const QDateTime& created);
     void writeImagesOf(const TRLGraphicSurface& surface);
+    void writeContent(const TRLGraphicSurface& surface, int contents);
     void writeResources();
     void writePageTree();
 
     ObjectWriter m_writer;
+    std::unique_ptr<EmbeddedFonts> m_embedded;  // null when fonts are named only
+    Bytes m_content;                            // a page's content before compression
+    std::unique_ptr<Deflater> m_contentDeflater;
+    QString m_lastFontName;  // of the last text, and whether it is a standard font
+    bool m_lastFontIsStandard = false;
     int m_pageWidth;
     int m_pageHeight;
     int m_info = 0;

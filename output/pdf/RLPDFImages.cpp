@@ -1,6 +1,7 @@
 #include "output/pdf/RLPDFImages.h"
 
 #include "common/RLTextUtils.h"
+#include "output/pdf/RLPDFFlate.h"
 #include "output/pdf/RLPDFObjectWriter.h"
 #include "platform/RLPicture.h"
 
@@ -72,6 +73,8 @@ int ImageTable::imageFor(const QByteArray& data, ObjectWriter& writer)
 
 int ImageTable::writeImage(const QImage& image, ObjectWriter& writer)
 {
+    if (m_encoding == Encoding::Flate)
+        return writeCompressedImage(image, writer);
     const int length = writer.allocate();
     const int object = writer.beginDictionary();
     m_objects.push_back(object);
@@ -93,6 +96,27 @@ int ImageTable::writeImage(const QImage& image, ObjectWriter& writer)
     writer.beginPlain(length);
     writer.writeLine(QByteArray::number(end - start));
     writer.endPlain();
+    return static_cast<int>(m_objects.size());
+}
+
+int ImageTable::writeCompressedImage(const QImage& image, ObjectWriter& writer)
+{
+    const int object = writer.allocate();
+    m_objects.push_back(object);
+    QByteArray pixels;
+    pixels.reserve(qsizetype(image.width()) * image.height() * 3);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const char rgb[] = {char(qRed(row[x])), char(qGreen(row[x])), char(qBlue(row[x]))};
+            pixels.append(rgb, 3);
+        }
+    }
+    writeFlateStream(writer, object,
+                     "/Type/XObject\r\n/Subtype/Image\r\n/Width " + QByteArray::number(image.width())
+                         + "\r\n/Height " + QByteArray::number(image.height())
+                         + "\r\n/ColorSpace/DeviceRGB\r\n/BitsPerComponent 8",
+                     pixels);
     return static_cast<int>(m_objects.size());
 }
 

@@ -14,6 +14,11 @@ class ObjectWriter;
 // picture written once however many pages show it.
 class ImageTable {
 public:
+    // Pixels as hexadecimal text (the named-font form) or as compressed
+    // binary (the embedded-font form, whose streams are all compressed).
+    enum class Encoding { Hex, Flate };
+    explicit ImageTable(Encoding encoding = Encoding::Hex) : m_encoding(encoding) {}
+
     // The image number (1-based, the n of "/Imagen") of a stored picture,
     // writing its XObject when it is new; 0 when the data holds no picture.
     int imageFor(const QByteArray& data, ObjectWriter& writer);
@@ -26,7 +31,9 @@ private:
         int number;
     };
     int writeImage(const QImage& image, ObjectWriter& writer);
+    int writeCompressedImage(const QImage& image, ObjectWriter& writer);
 
+    Encoding m_encoding;
     std::vector<CachedImage> m_cache;
     std::vector<int> m_objects;
 };

@@ -1,5 +1,6 @@
-// The main form registers the PDF and Excel filters for the whole process:
-// the preview's save dialog offers them after the native format, and
+// The main form registers the PDF filters (named and embedded fonts) and the
+// Excel filter for the whole process: the preview's save dialog offers them
+// after the native format, and
 // choosing "Planilha Excel" writes the note as a workbook.
 
 #include "DemoFolder.h"
@@ -40,7 +41,8 @@ TEST(MainFormSaveFormats, TheSaveDialogOffersTheWorkbookAndChoosingItWritesOne)
     QStringList formats;
     answerSaveDialog({folder.filePath(u"Nota"_s), u"Planilha Excel"_s}, &formats);
     ASSERT_TRUE(SaveFromPreview(*pages, {}));
-    EXPECT_EQ(formats, QStringList({msg().MsgDefault, u"Documento PDF"_s, u"Planilha Excel"_s}));
+    EXPECT_EQ(formats, QStringList({msg().MsgDefault, u"Documento PDF"_s, msg().MsgPdfEmbeddedFonts,
+                                    u"Planilha Excel"_s}));
 
     const ReadBook book = readWithXlrd(folder.filePath(u"Nota.xls"_s));
     ASSERT_TRUE(book.error.isEmpty()) << book.error.toStdString();
