@@ -44,6 +44,7 @@ class PrintWhilePrinting : public ::testing::Test {
 protected:
     PrintWhilePrinting()
     {
+        installPrintHooks();
         SharedPrinter().RefreshPrinters();
         SharedPrinter().SelectPrinter(SharedPrinter().IndexOfPrinter(u"Fila-Teste"_s));
         m_previous = backgroundRunErrorHandler();
@@ -143,14 +144,16 @@ TEST_F(PrintWhilePrinting, SavingDuringAPrintAndPrintingDuringASaveBothComplete)
     EXPECT_NO_THROW(save.RunOverPages(store, 1, 3, false));
     WaitForBackgroundRuns();
 
-    // A background save does not hold the printer.
+    // A background save does not hold the printer. It waits inside its page
+    // (holding that store's lock): it saves a store of its own.
+    TRLGraphicStorage& saved = test::pagesStore(owner, {false, false}, u"Salva"_s);
     std::atomic<bool> release = false;
     save.setFileName(folder.filePath(u"fundo.rec"_s));
     save.onPage = [&](const QString&) {
         while (!release)
             QThread::msleep(1);
     };
-    save.RunOverPages(store, 1, 2, true);
+    save.RunOverPages(saved, 1, 2, true);
     EXPECT_FALSE(PrintInProgress());
     printFilter.setShowProgress(false);
     EXPECT_NO_THROW(printFilter.RunOverPages(store, 1, 2, false));
