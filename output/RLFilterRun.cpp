@@ -19,14 +19,25 @@ namespace rl {
 void TRLCustomFilter::RunOverPages(TRLGraphicStorage& store, int firstPage, int lastPage,
                                    bool inBackground)
 {
+    // Two prints would share the printer in use.
+    if (qobject_cast<TRLCustomPrintFilter*>(this))
+        RefuseWhilePrinting();
     // Two runs would share the filter's document state.
     if (m_running.exchange(true))
-        throw RLError(DisplayName() + u": "_s + msg().MsgFilterBusy);
+        throw RLError(busyMessage(*this));
     m_canceled = false;
     m_firstPage = std::max(1, firstPage);
     m_lastPage = lastPage == -1 ? store.PageCount() : std::min(lastPage, store.PageCount());
     store.AddReference(this);
     m_pages = &store;
+    m_storeGone = false;
+    m_storeWatch = connect(
+        &store, &TRLGraphicStorage::destroying, this,
+        [this] {
+            m_storeGone = true;
+            const std::lock_guard use(m_storeUse);
+        },
+        Qt::DirectConnection);
     if (inBackground)
         TFilterThread::Start(*this);
     else
@@ -52,6 +63,9 @@ void TRLCustomFilter::runPages()
 {
     m_runFailed = false;
     try {
+        const std::lock_guard use(m_storeUse);
+        if (m_storeGone)
+            return;
         StartDocument();
     } catch (...) {
         AbandonDocument();
@@ -80,11 +94,16 @@ void TRLCustomFilter::runPages()
 void TRLCustomFilter::renderRange()
 {
     for (int position = m_firstPage; position <= m_lastPage; ++position) {
+        if (m_storeGone)
+            break;
         if (position != m_firstPage)
             OpenNextPage();
         {
             // The store stays locked only while the page is in use: the
             // progress step below lets the window thread paint pages.
+            const std::lock_guard use(m_storeUse);
+            if (m_storeGone)
+                break;
             TRLPageLock page = m_pages ? m_pages->GetPage(position - 1) : TRLPageLock();
             if (!page)
                 break;
@@ -141,6 +160,7 @@ void TRLCustomFilter::closeProgressAndRelease()
 
 void TRLCustomFilter::releaseStore()
 {
+    disconnect(m_storeWatch);
     // Releasing the last hold may delete the store.
     if (TRLGraphicStorage* store = m_pages.data()) {
         m_pages = nullptr;

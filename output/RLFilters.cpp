@@ -107,6 +107,32 @@ const QList<TRLCustomFilter*>& RegisteredFilters()
     return filterList();
 }
 
+TRLCustomFilter* RunningPrintFilter()
+{
+    for (TRLCustomFilter* filter : filterList()) {
+        if (filter->Running() && qobject_cast<TRLCustomPrintFilter*>(filter))
+            return filter;
+    }
+    return nullptr;
+}
+
+bool PrintInProgress()
+{
+    return RunningPrintFilter() != nullptr;
+}
+
+void RefuseWhilePrinting()
+{
+    if (const TRLCustomFilter* running = RunningPrintFilter())
+        throw RLError(busyMessage(*running));
+}
+
+QString busyMessage(const TRLCustomFilter& filter)
+{
+    const QString name = filter.DisplayName();
+    return name.isEmpty() ? msg().MsgFilterBusy : name + u": "_s + msg().MsgFilterBusy;
+}
+
 TRLCustomPrintFilter* DefaultSpoolFilter()
 {
     SpoolFilterSlot& slot = spoolFilterSlot();

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 class QIODevice;
@@ -54,7 +55,8 @@ public:
     // filter. In the foreground it returns when the run is over and passes
     // its error on; in the background it returns at once, and an error is
     // shown in a message box on the window thread. A second run while one is
-    // in progress is refused with an error.
+    // in progress is refused with an error. A store destroyed during the run
+    // ends it after the page in hand, as a cancel does.
     void RunOverPages(TRLGraphicStorage& store, int firstPage, int lastPage, bool inBackground);
 
     bool Running() const { return m_running; }
@@ -96,6 +98,11 @@ private:
     std::atomic<bool> m_running = false;
     bool m_onRunThread = false;
     bool m_runFailed = false;
+    // Held while the run reads the store. The store's destruction sets
+    // m_storeGone, then waits for the page in hand; the run takes no other.
+    std::mutex m_storeUse;
+    std::atomic<bool> m_storeGone = false;
+    QMetaObject::Connection m_storeWatch;
     int m_firstPage = 0;
     int m_lastPage = 0;
 };
@@ -145,6 +152,17 @@ private:
 
 // Every filter that exists, in creation order. Window thread only.
 const QList<TRLCustomFilter*>& RegisteredFilters();
+
+// The print filter whose run is in progress, in the foreground or the
+// background; none when no print runs. Window thread.
+TRLCustomFilter* RunningPrintFilter();
+bool PrintInProgress();
+// Raises the busy error while a print runs. What would refresh or choose the
+// printer (the print dialog, printer setup, another print) checks this
+// first: the run draws on the printer device in use, which must stay.
+void RefuseWhilePrinting();
+// "O filtro já está em uso", after the filter's name when it has one.
+QString busyMessage(const TRLCustomFilter& filter);
 
 // The process-wide printer filter, made on first use by the factory that the
 // printing side installs; an error without one.

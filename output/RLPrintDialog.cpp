@@ -156,6 +156,8 @@ void TRLPrintDialog::createButtons()
 
 bool TRLPrintDialog::RunDialog()
 {
+    // Filling the printer list would replace the printer a print runs on.
+    RefuseWhilePrinting();
     fillPrinters();
     fillFilters();
     fillValues();

@@ -23,6 +23,7 @@ public:
 
     // Fills the dialog from SharedPrintParams(), shows it modally and, on Ok,
     // writes it back and selects the chosen printer. True when confirmed.
+    // Refused with the busy error while a print runs.
     bool RunDialog();
 
     void ComboBoxFiltersChange();

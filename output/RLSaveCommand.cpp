@@ -45,6 +45,10 @@ bool SaveFromPreview(TRLGraphicStorage& store, const QString& proposedFileName)
             return false;
     }
     if (TRLCustomSaveFilter* filter = params.Filter()) {
+        // A run in progress reads its file name: a second save must not
+        // change it.
+        if (filter->Running())
+            throw RLError(busyMessage(*filter));
         filter->setFileName(params.FileName());
         filter->RunOverPages(store, params.FromPage(), params.ToPage(), params.SaveInBackground());
     } else {

@@ -32,11 +32,15 @@ void TRLSpoolFilter::StartDocument()
     // The print queue shows the job by this name; a report without a title
     // goes by the program's.
     m_documentName = store.Title().isEmpty() ? QGuiApplication::applicationDisplayName() : store.Title();
-    ApplyPaper(store.Orientation(), store.PaperWidth(), store.PaperHeight());
+    // The job opens with the first page printed, on that page's paper: a job
+    // opened on the store's paper would end empty, as a blank sheet, when
+    // that page differs or when the range holds no page at all.
 }
 
 void TRLSpoolFilter::FinishDocument()
 {
+    if (!m_jobStarted)
+        return;
     m_jobStarted = false;
     SharedPrinter().EndJob();
 }

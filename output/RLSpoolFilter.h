@@ -8,7 +8,9 @@ namespace rl {
 // Prints the pages on the printer in use (SharedPrinter), at their real
 // size. Each page sets the paper it needs; a page whose paper or orientation
 // differs from the open job's ends that job and starts another, so the
-// print service always gets paper and orientation of a job together.
+// print service always gets paper and orientation of a job together. The
+// first job opens with the first page printed; a run without pages sends
+// nothing.
 class TRLSpoolFilter : public TRLCustomPrintFilter {
     Q_OBJECT
 public:
@@ -20,7 +22,8 @@ public:
     void OpenNextPage() override;
     void RenderPage(TRLGraphicSurface& surface) override;
 
-    // How many jobs the last run sent (one per change of paper).
+    // How many jobs the last run sent (one per change of paper, none for a
+    // range without pages).
     int JobCount() const { return m_jobCount; }
 
 private:

@@ -47,6 +47,7 @@ TRLGraphicStorage::TRLGraphicStorage(QObject* owner) : QObject(owner) {}
 
 TRLGraphicStorage::~TRLGraphicStorage()
 {
+    emit destroying();
     m_destroying = true;
     for (const QMetaObject::Connection& connection : std::as_const(m_holders))
         disconnect(connection);

@@ -125,6 +125,11 @@ public:
     // Filled by whoever adds the pages; not part of the report file.
     QList<TRLStoreMark> Marks;
 
+signals:
+    // Sent first thing when the store is being destroyed, on the destroying
+    // thread: a holder that reads its pages on another thread stops there.
+    void destroying();
+
 private:
     friend class TRLPageLock;
     void writePage(TRLGraphicSurface& surface);

@@ -141,4 +141,16 @@ bool PrintDevice::showPropertiesDialog(QWidget* parent)
     return dialog.exec() == QDialog::Accepted;
 }
 
+PrinterSettings PrintDevice::settings() const
+{
+    return {m_printer->pageLayout(), m_printer->printEngine()->property(kCupsOptions).toStringList()};
+}
+
+void PrintDevice::applySettings(const PrinterSettings& settings)
+{
+    m_printer->setPageLayout(settings.layout);
+    m_printer->printEngine()->setProperty(kCupsOptions, settings.jobOptions);
+}
+
+
 }  // namespace rl::platform

@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -35,6 +36,13 @@ struct PrinterCapabilities {
     int dotsPerInchY = 0;
     QRect paper;      // the whole sheet, at (0, 0)
     QRect printable;  // the printable area, placed on the sheet
+};
+
+// What a printer's setup dialog changes: the page layout and the print
+// service's job options (pages per sheet and the like).
+struct PrinterSettings {
+    QPageLayout layout;
+    QStringList jobOptions;
 };
 
 // One printer with its job settings, made with the printer's own defaults
@@ -77,6 +85,8 @@ public:
     // The printer's page setup dialog over this printer; what is accepted
     // stays in this printer's settings.
     bool showPropertiesDialog(QWidget* parent);
+    PrinterSettings settings() const;
+    void applySettings(const PrinterSettings& settings);
 
 private:
     QString m_name;

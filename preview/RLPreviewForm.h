@@ -88,7 +88,10 @@ public:
     bool IsContinuous() const { return m_continuous; }
     void SetSidePanelShown(bool on);
 
+    // Print and printer setup are refused, with a message, while a print
+    // runs.
     void PrintCommand();
+    void PrinterSetupCommand();
     void SaveCommand();
     void SendCommand();
 

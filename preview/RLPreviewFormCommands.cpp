@@ -4,6 +4,7 @@
 #include "preview/RLPreviewForm.h"
 
 #include "common/RLError.h"
+#include "output/RLFilters.h"
 #include "pages/RLGraphicStorage.h"
 #include "preview/RLPreview.h"
 #include "preview/RLPreviewCommands.h"
@@ -20,18 +21,35 @@ namespace rl {
 namespace {
 
 // Commands run from the event loop, which must not see exceptions: errors
-// are reported here, a cancelled operation ends silently.
+// are reported here, a cancelled operation ends silently. False when the
+// command did not complete.
 template <class Command>
-void runReportingErrors(QWidget* parent, Command command)
+bool runReportingErrors(QWidget* parent, Command command)
 {
     try {
         command();
+        return true;
     } catch (const RLAbort&) {
     } catch (const RLError& error) {
         QMessageBox::critical(parent, QString(), error.message());
     } catch (const std::exception& error) {
         QMessageBox::critical(parent, QString(), QString::fromLocal8Bit(error.what()));
     }
+    return false;
+}
+
+// The refusal of Print or setup while a print runs: shown over that print's
+// progress window, which stays on top and would hide a box of this window.
+bool refusedWhilePrinting(QWidget* window)
+{
+    TRLCustomFilter* running = RunningPrintFilter();
+    if (!running)
+        return false;
+    QWidget* parent = running->progressWindow() && running->progressWindow()->isVisible()
+                          ? static_cast<QWidget*>(running->progressWindow())
+                          : window;
+    runReportingErrors(parent, RefuseWhilePrinting);
+    return true;
 }
 
 }  // namespace
@@ -41,10 +59,7 @@ void TRLPreviewForm::connectCommands()
     connect(SpeedButtonPrint, &QToolButton::clicked, this, [this] { PrintCommand(); });
     connect(SpeedButtonSave, &QToolButton::clicked, this, [this] { SaveCommand(); });
     connect(SpeedButtonSend, &QToolButton::clicked, this, [this] { SendCommand(); });
-    connect(SpeedButtonSetup, &QToolButton::clicked, this, [] {
-        if (previewCommandHooks().printerSetup)
-            previewCommandHooks().printerSetup();
-    });
+    connect(SpeedButtonSetup, &QToolButton::clicked, this, [this] { PrinterSetupCommand(); });
     connect(SpeedButtonFirst, &QToolButton::clicked, this, [this] { ActiveView().GoFirst(); });
     connect(SpeedButtonLast, &QToolButton::clicked, this, [this] { ActiveView().GoLast(); });
     for (QToolButton* button : {SpeedButtonPrior, SpeedButtonNext}) {
@@ -69,6 +84,10 @@ void TRLPreviewForm::PrintCommand()
     TRLGraphicStorage* store = ActiveView().Store();
     if (!store || !previewCommandHooks().print)
         return;
+    // The print dialog would take the printer from under a print in
+    // progress: refused before anything else happens.
+    if (refusedWhilePrinting(this))
+        return;
     callPreviewSetupEvent(&TRLPreviewSetup::BeforePrint, this);
     QWidget* focused = focusWidget();
     bool printed = false;
@@ -76,6 +95,13 @@ void TRLPreviewForm::PrintCommand()
     restoreFocus(focused);
     if (printed)
         callPreviewSetupEvent(&TRLPreviewSetup::AfterPrint, this);
+}
+
+void TRLPreviewForm::PrinterSetupCommand()
+{
+    if (!previewCommandHooks().printerSetup || refusedWhilePrinting(this))
+        return;
+    runReportingErrors(this, [] { previewCommandHooks().printerSetup(); });
 }
 
 void TRLPreviewForm::SaveCommand()

@@ -3,6 +3,7 @@
 #include "common/RLConsts.h"
 #include "common/RLError.h"
 #include "common/RLRound.h"
+#include "output/RLFilters.h"
 #include "output/print/RLPrinterPaper.h"
 #include "platform/RLPrintDevice.h"
 
@@ -76,7 +77,7 @@ bool TRLPrinterWrapper::HasPrinter()
     // The first use starts on the system's default printer, as a new
     // session of the print service does, else on the first one listed.
     if (!m_device && !PrinterList().isEmpty())
-        SelectPrinter(std::max(0, IndexOfPrinter(platform::defaultPrinterName())));
+        selectDevice(std::max(0, IndexOfPrinter(platform::defaultPrinterName())));
     return m_device != nullptr;
 }
 
@@ -93,20 +94,34 @@ QString TRLPrinterWrapper::CurrentPrinterName()
 
 void TRLPrinterWrapper::SelectPrinter(int index)
 {
+    RefuseWhilePrinting();
+    if (index < 0 || index >= PrinterList().size())
+        return;
+    // Choosing another printer leaves the setup of the one before.
+    if (m_setup && m_setup->printer != PrinterNameAt(index))
+        m_setup.reset();
+    selectDevice(index);
+}
+
+void TRLPrinterWrapper::selectDevice(int index)
+{
     if (index < 0 || index >= PrinterList().size())
         return;
     m_device = std::make_unique<platform::PrintDevice>(PrinterNameAt(index));
     m_current = index;
+    if (m_setup && m_setup->printer == m_device->name())
+        m_device->applySettings(m_setup->settings);
 }
 
 void TRLPrinterWrapper::RefreshPrinters()
 {
+    RefuseWhilePrinting();
     const int previous = m_device ? m_current : -1;
     m_listRead = false;
     m_device.reset();
     m_current = -1;
-    SelectPrinter(IndexOfPrinter(platform::defaultPrinterName()));
-    SelectPrinter(std::min(previous, int(PrinterList().size()) - 1));
+    selectDevice(IndexOfPrinter(platform::defaultPrinterName()));
+    selectDevice(std::min(previous, int(PrinterList().size()) - 1));
 }
 
 int TRLPrinterWrapper::Copies()
@@ -122,8 +137,8 @@ void TRLPrinterWrapper::SetCopies(int copies)
 void TRLPrinterWrapper::ShowSetup(QWidget* parent)
 {
     RefreshPrinters();
-    if (HasPrinter() && m_device->isValid())
-        m_device->showPropertiesDialog(parent);
+    if (HasPrinter() && m_device->isValid() && m_device->showPropertiesDialog(parent))
+        m_setup = PrinterSetup{m_device->name(), m_device->settings()};
 }
 
 void TRLPrinterWrapper::SetPaper(bool landscape, bool /*forceEmulation*/, double width, double height)
@@ -131,7 +146,7 @@ void TRLPrinterWrapper::SetPaper(bool landscape, bool /*forceEmulation*/, double
     if (!HasPrinter())
         return;
     if (!m_device->isValid())
-        SelectPrinter(m_current);
+        selectDevice(m_current);
     // A printer that has gone from the print service since it was listed.
     if (!m_device->isValid())
         throw printerError(msg().MsgPrinterDriverError, m_device->name());
@@ -155,7 +170,7 @@ TRLDeviceMetrics TRLPrinterWrapper::readMetrics()
         throw RLError(msg().MsgNoPrinter);
     platform::PrinterCapabilities caps = m_device->capabilities();
     if (caps.paper.isEmpty()) {
-        SelectPrinter(m_current);
+        selectDevice(m_current);
         caps = m_device->capabilities();
     }
     if (caps.paper.isEmpty())
@@ -193,7 +208,7 @@ void TRLPrinterWrapper::EndJob()
     const int index = m_current;
     const QString name = m_device->name();
     const bool sent = m_device->endJob();
-    SelectPrinter(index);
+    selectDevice(index);
     if (!sent)
         throw printerError(msg().MsgPrinterDriverError, name);
 }
@@ -220,11 +235,12 @@ TRLPrinterWrapper& SharedPrinter()
 
 TRect printerRectFor(const TRLDeviceMetrics& metrics, int orientation, double widthMm, double heightMm)
 {
-    if (orientation == kLandscape)
-        return moveRect({0, 0, dots(metrics.ppiX, heightMm), dots(metrics.ppiY, widthMm)}, -metrics.marginBottom,
-                        -metrics.marginLeft);
-    return moveRect({0, 0, dots(metrics.ppiX, widthMm), dots(metrics.ppiY, heightMm)}, -metrics.marginLeft,
-                    -metrics.marginTop);
+    // The metrics are those of the page layout in its own orientation: the
+    // printable area's top-left is the canvas origin in either.
+    const TRect sheet = orientation == kLandscape
+                            ? TRect{0, 0, dots(metrics.ppiX, heightMm), dots(metrics.ppiY, widthMm)}
+                            : TRect{0, 0, dots(metrics.ppiX, widthMm), dots(metrics.ppiY, heightMm)};
+    return moveRect(sheet, -metrics.marginLeft, -metrics.marginTop);
 }
 
 TRLDeviceMetrics fallbackMetrics()

@@ -2,9 +2,12 @@
 
 #include "common/RLGeometry.h"
 
+#include "platform/RLPrintDevice.h"
+
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -12,7 +15,6 @@ namespace rl {
 
 namespace platform {
 class Canvas;
-class PrintDevice;
 }  // namespace platform
 
 // The printer's page geometry, in its device pixels.
@@ -33,7 +35,10 @@ struct TRLDeviceMetrics {
 
 // The program's one way to the printers: the list, the printer in use with
 // its copies, paper and orientation, its metrics, jobs and pages, and its
-// setup dialog. Window thread, or one print run at a time.
+// setup dialog. Window thread, or one print run at a time: while a print
+// runs, refreshing the list, choosing a printer and the setup dialog are
+// refused with the busy error, since they would replace the device the run
+// draws on.
 class TRLPrinterWrapper {
 public:
     TRLPrinterWrapper();
@@ -50,7 +55,8 @@ public:
     bool HasPrinter();
     int CurrentPrinterIndex();
     QString CurrentPrinterName();
-    // The printer becomes the one in use, with its own default settings.
+    // The printer becomes the one in use, with its own default settings (and
+    // the choices of its setup dialog, when it is the printer set up last).
     void SelectPrinter(int index);
     void RefreshPrinters();
 
@@ -59,8 +65,10 @@ public:
     void SetCopies(int copies);
 
     bool CanSetup() const { return true; }
-    // The setup dialog of the printer in use; what the clerk accepts there
-    // applies to it until its next job ends.
+    // The setup dialog of the printer in use. What the clerk accepts there
+    // stays with that printer, for every print, until another printer is
+    // chosen; a page's own paper and orientation still go before the
+    // dialog's.
     void ShowSetup(QWidget* parent = nullptr);
 
     // Paper of the next job, width and height in millimetres as the sheet
@@ -73,25 +81,37 @@ public:
     // A job named documentName (the print queue shows it).
     void StartJob(const QString& documentName);
     void NewPage();
-    // Sends the job, then selects the printer again with its own defaults.
+    // Sends the job, then selects the printer again with its own defaults
+    // (the copies among them) and the choices of its setup.
     void EndJob();
     // The open job's canvas, origin at the printable area's top-left.
     platform::Canvas& PrinterCanvas();
 
 private:
+    struct PrinterSetup {
+        QString printer;
+        platform::PrinterSettings settings;
+    };
+
     platform::PrintDevice& device();
     TRLDeviceMetrics readMetrics();
+    // Makes the device of printer index, without the busy check: the run's
+    // own re-selections go through here.
+    void selectDevice(int index);
 
     QStringList m_printers;
     bool m_listRead = false;
     int m_current = -1;
     std::unique_ptr<platform::PrintDevice> m_device;
+    // What the setup dialog left on a printer.
+    std::optional<PrinterSetup> m_setup;
 };
 
 // Where a page lands on the printer's canvas, in device pixels: the sheet of
 // widthMm x heightMm (portrait) turned for orientation (1 portrait,
 // 2 landscape) at the printer's resolution, moved so that the sheet's corner
-// sits on the paper's corner rather than on the printable area's.
+// sits on the paper's corner rather than on the printable area's. The
+// metrics are those of the layout in that orientation.
 TRect printerRectFor(const TRLDeviceMetrics& metrics, int orientation, double widthMm, double heightMm);
 
 // The process-wide printer access, made on first use.

@@ -31,6 +31,8 @@ void useDefaultFilter(QObject* filter)
 
 void beginPrint(TRLCustomReport& report)
 {
+    // Before the paper of the printer in use is touched.
+    RefuseWhilePrinting();
     const TRLPageSetup& setup = *report.PageSetup();
     SharedPrinter().SetPaper(setup.Orientation() == poLandscape, setup.ForceEmulation(), setup.PaperWidth(),
                              setup.PaperHeight());
@@ -85,6 +87,7 @@ void installPrintHooks()
 
 bool printStoreWithDialog(TRLGraphicStorage& store)
 {
+    RefuseWhilePrinting();
     TRLPrintParams& params = SharedPrintParams();
     params.ResetToDefaults();
     params.setMaxPage(store.PageCount());

@@ -11,7 +11,8 @@ void installPrintHooks();
 
 // The preview's Print: the print parameters reset for the store, the print
 // dialog, then the chosen filter (or the printer) over the chosen pages.
-// True when it printed; raises when there is no printer.
+// True when it printed; raises when there is no printer, and the busy error
+// while a print runs.
 bool printStoreWithDialog(TRLGraphicStorage& store);
 
 }  // namespace rl

@@ -3,6 +3,7 @@
 #include "app/ExportCommand.h"
 #include "pages/RLMetaFile.h"
 #include "tests/output/PrintJobs.h"
+#include "WhenShown.h"
 
 #include "common/RLConsts.h"
 #include "common/RLError.h"
@@ -130,6 +131,23 @@ TEST_F(ReportPrint, TheDialogKnowsThePreparedPagesAndItsCancelPrintsNothing)
     EXPECT_TRUE(helpButton);
     EXPECT_EQ(SharedPrintParams().HelpContext(), 7);
     EXPECT_EQ(jobs.arrived(), 0);
+}
+
+TEST_F(ReportPrint, TheCopiesChosenInTheDialogReachTheJob)
+{
+    PrintJobs jobs;
+    const auto form = prepared(u"151"_s);
+    TRLReport& report = *form->RLReport1;
+    report.SetShowProgress(false);
+    whenShown<TRLPrintDialog>([](TRLPrintDialog& dialog) {
+        dialog.EditCopies->setText(u"3"_s);
+        dialog.ButtonOk->click();
+    });
+    report.Print();
+    const QList<PrintedJob> printed = jobs.waitFor(1);
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed[0].pages, 2);
+    EXPECT_EQ(printed[0].info.value(u"copies"_s), u"3"_s);
 }
 
 struct FailureCase {

@@ -9,7 +9,11 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <QPointer>
+
 #include <atomic>
+#include <mutex>
+#include <thread>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -126,6 +130,72 @@ TEST_F(BackgroundRunTest, AFilterDestroyedDuringItsRunWaitsForIt)
     }
     EXPECT_EQ(pagesDone, 3);
     EXPECT_EQ(store.referenceCount(), 0);
+}
+
+TEST_F(BackgroundRunTest, AStoreWithoutAnOwnerGoesWithItsLastHolderNotBefore)
+{
+    // A store without an owner belongs to its holders: here a filter that is
+    // destroyed during its run, and a preview that outlives it.
+    QPointer<TRLGraphicStorage> store = new TRLGraphicStorage;
+    test::addNumberedPages(*store, 3);
+    auto preview = std::make_unique<QObject>();
+    store->AddReference(preview.get());
+    std::atomic<int> pagesDone = 0;
+    {
+        RecordingFilter filter;
+        filter.setShowProgress(false);
+        filter.onPage = [&pagesDone](const QString&) {
+            QThread::msleep(10);
+            ++pagesDone;
+        };
+        filter.RunOverPages(*store, 1, -1, true);
+    }
+    EXPECT_EQ(pagesDone, 3);
+    ASSERT_FALSE(store.isNull()) << "the preview still holds it";
+    EXPECT_EQ(store->referenceCount(), 1);
+    preview.reset();
+    EXPECT_TRUE(store.isNull());
+}
+
+TEST_F(BackgroundRunTest, AStoreDestroyedDuringARunWaitsForThePageInHandAndTheRunStopsThere)
+{
+    auto owner = std::make_unique<QObject>();
+    auto* store = new TRLGraphicStorage(owner.get());
+    test::addNumberedPages(*store, 5);
+    RecordingFilter filter;
+    filter.setShowProgress(false);
+    std::mutex eventsMutex;
+    QStringList events;
+    std::atomic<bool> onPage = false;
+    std::atomic<bool> release = false;
+    filter.onPage = [&](const QString& text) {
+        onPage = true;
+        while (!release)
+            QThread::msleep(1);
+        std::lock_guard lock(eventsMutex);
+        events << text + u" done"_s;
+    };
+    filter.RunOverPages(*store, 1, -1, true);
+    while (!onPage)
+        QThread::msleep(1);
+    // The page is let go only later, from elsewhere: this thread is held by
+    // the store's destruction until then.
+    std::thread releaser([&release] {
+        QThread::msleep(100);
+        release = true;
+    });
+    owner.reset();
+    {
+        std::lock_guard lock(eventsMutex);
+        events << u"store gone"_s;
+    }
+    releaser.join();
+    WaitForBackgroundRuns();
+    EXPECT_EQ(events, (QStringList{u"page 1 done"_s, u"store gone"_s}));
+    EXPECT_EQ(filter.calls(), (QStringList{u"start"_s, u"page 1"_s, u"finish"_s}));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u" | "_s).toStdString();
+    EXPECT_FALSE(filter.Running());
+    EXPECT_EQ(filter.Pages(), nullptr);
 }
 
 }  // namespace

@@ -13,11 +13,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageSetupDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include "WhenShown.h"
 
 #include <functional>
 
@@ -84,7 +87,7 @@ TEST_F(PrintDialog, OpensOnAllPagesAndConfirmsThemAll)
         EXPECT_TRUE(dialog.RadioButtonPagesAll->isChecked());
         EXPECT_EQ(dialog.EditFromPage->text(), u"1"_s);
         EXPECT_EQ(dialog.EditToPage->text(), u"3"_s);
-        EXPECT_EQ(dialog.EditCopies->text(), QString::number(SharedPrinter().Copies()));
+        EXPECT_EQ(dialog.EditCopies->text(), u"1"_s) << "the queue's own copies";
         EXPECT_EQ(dialog.ComboBoxPrinterNames->currentText(), u"Fila-Teste "_s + msg().MsgPrinterAt + u" Sala Fila-Teste"_s);
         EXPECT_EQ(dialog.windowTitle(), msg().MsgPrint);
         checked = true;
@@ -193,7 +196,7 @@ TEST_F(PrintDialog, CopiesAndPrinterGoToThePrinter)
     EXPECT_EQ(SharedPrinter().Copies(), 3);
 }
 
-TEST_F(PrintDialog, PrintingASelectionPrintsThatPageOnly)
+TEST_F(PrintDialog, PrintingASelectionPrintsThatPageInTheCopiesChosen)
 {
     installPrintHooks();
     QObject owner;
@@ -204,6 +207,7 @@ TEST_F(PrintDialog, PrintingASelectionPrintsThatPageOnly)
         ASSERT_NE(dialog, nullptr);
         dialog->EditFromPage->setText(u"2"_s);
         dialog->RadioButtonPagesSelect->click();
+        dialog->EditCopies->setText(u"3"_s);
         dialog->ButtonOk->click();
     });
     EXPECT_TRUE(printStoreWithDialog(store));
@@ -211,6 +215,48 @@ TEST_F(PrintDialog, PrintingASelectionPrintsThatPageOnly)
     ASSERT_EQ(printed.size(), 1);
     EXPECT_EQ(printed[0].pages, 1);
     EXPECT_TRUE(printed[0].text().contains(u"Página 2"_s));
+    EXPECT_EQ(printed[0].info.value(u"copies"_s), u"3"_s);
+}
+
+// Accepts the next page setup dialog with two pages to a sheet.
+void setUpTwoPagesASheet()
+{
+    test::whenShown<QPageSetupDialog>([](QPageSetupDialog& setup) {
+        auto* perSheet = setup.findChild<QComboBox*>(u"pagesPerSheetCombo"_s);
+        ASSERT_NE(perSheet, nullptr);
+        // The items read "1 (1x1)", "2 (2x1)", ...
+        const int two = perSheet->findText(u"2 ("_s, Qt::MatchStartsWith);
+        ASSERT_GE(two, 0);
+        perSheet->setCurrentIndex(two);
+        setup.accept();
+    });
+    SharedPrinter().ShowSetup();
+}
+
+TEST_F(PrintDialog, PrinterSetupHoldsForThePrinterUntilAnotherIsChosen)
+{
+    installPrintHooks();
+    QObject owner;
+    TRLGraphicStorage& store = test::pagesStore(owner, {false, false}, u"Duas por folha"_s);
+    const auto printThroughTheDialog = [&](const QString& printer) {
+        test::PrintJobs jobs;
+        test::whenShown<TRLPrintDialog>([printer](TRLPrintDialog& dialog) {
+            dialog.ComboBoxPrinterNames->setCurrentIndex(SharedPrinter().IndexOfPrinter(printer));
+            dialog.ButtonOk->click();
+        });
+        EXPECT_TRUE(printStoreWithDialog(store));
+        const QList<test::PrintedJob> printed = jobs.waitFor(1);
+        return printed.size() == 1 ? printed[0].info.value(u"options"_s).split(u' ') : QStringList();
+    };
+    setUpTwoPagesASheet();
+    EXPECT_TRUE(printThroughTheDialog(u"Fila-Teste"_s).contains(u"number-up=2"_s)) << "the first print";
+    EXPECT_TRUE(printThroughTheDialog(u"Fila-Teste"_s).contains(u"number-up=2"_s)) << "and the next";
+    const QStringList elsewhere = printThroughTheDialog(u"Fila-Dois"_s);
+    EXPECT_FALSE(elsewhere.isEmpty());
+    EXPECT_FALSE(elsewhere.contains(u"number-up=2"_s)) << "another printer";
+    const QStringList back = printThroughTheDialog(u"Fila-Teste"_s);
+    EXPECT_FALSE(back.isEmpty());
+    EXPECT_FALSE(back.contains(u"number-up=2"_s)) << "chosen again, the printer is as its defaults";
 }
 
 }  // namespace

@@ -43,17 +43,15 @@ TEST(PrinterPaper, PageSizesForThePrintService)
     EXPECT_FALSE(pageSizeFor(printerPaperFor(-1, -1)).has_value());
 }
 
-TEST(PrinterRect, SheetAtTheResolutionMovedByTheUnprintableMargins)
+TEST(PrinterRect, TheSheetAtThePrintersResolutionTurnedForLandscape)
 {
     TRLDeviceMetrics metrics = fallbackMetrics();
     metrics.ppiX = metrics.ppiY = 600;
-    metrics.marginLeft = 100;
-    metrics.marginTop = 50;
-    metrics.marginRight = 60;
-    metrics.marginBottom = 70;
-    // 600 x 297 / 25.4 = 7015.7 and 600 x 210 / 25.4 = 4960.6.
-    EXPECT_EQ(printerRectFor(metrics, 2, 210, 297), (TRect{-70, -100, 7016 - 70, 4961 - 100}));
-    EXPECT_EQ(printerRectFor(metrics, 1, 210, 297), (TRect{-100, -50, 4961 - 100, 7016 - 50}));
+    metrics.marginLeft = metrics.marginTop = metrics.marginRight = metrics.marginBottom = 0;
+    // 600 x 297 / 25.4 = 7015.7 and 600 x 210 / 25.4 = 4960.6. Where the
+    // margins move it is shown on paper, on a queue with unequal margins.
+    EXPECT_EQ(printerRectFor(metrics, 2, 210, 297), (TRect{0, 0, 7016, 4961}));
+    EXPECT_EQ(printerRectFor(metrics, 1, 210, 297), (TRect{0, 0, 4961, 7016}));
 }
 
 // No print server at all: what a machine without CUPS running sees.

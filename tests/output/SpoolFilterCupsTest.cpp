@@ -6,7 +6,9 @@
 #include "output/RLSpoolFilter.h"
 #include "pages/RLMetaFile.h"
 
+#include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -26,6 +28,81 @@ void expectSize(const QSizeF& actual, const QSizeF& expected)
     EXPECT_NEAR(actual.width(), expected.width(), 0.5) << "page width";
     EXPECT_NEAR(actual.height(), expected.height(), 0.5) << "page height";
 }
+
+// A page of A4 paper with nothing on it but a black square at mark (page
+// pixels, 96 per inch).
+std::unique_ptr<TRLGraphicSurface> markedPage(bool landscape, const TRect& mark)
+{
+    auto page = std::make_unique<TRLGraphicSurface>();
+    page->setOrientation(landscape ? 2 : 1);
+    page->setPaperWidth(210);
+    page->setPaperHeight(297);
+    page->setWidth(landscape ? 1123 : 794);
+    page->setHeight(landscape ? 794 : 1123);
+    page->setPen(TRLMetaPen{TRLMetaColor{}, mpmCopy, mpsSolid, 1});
+    page->setBrush(TRLMetaBrush{TRLMetaColor{}, mbsSolid});
+    page->FillRect(mark);
+    return page;
+}
+
+// The dark pixels' bounding box of a job's first page rendered at 72 dpi,
+// that is in points from the sheet's top-left corner.
+QRect darkArea(const PrintedJob& job)
+{
+    QTemporaryDir out;
+    test::outputOf(u"pdftoppm"_s, {u"-r"_s, u"72"_s, u"-gray"_s, u"-singlefile"_s, job.dataPath, out.filePath(u"page"_s)});
+    const QImage image(out.filePath(u"page.pgm"_s));
+    QRect area;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128)
+                area |= QRect(x, y, 1, 1);
+        }
+    }
+    return area;
+}
+
+// A queue of its own whose printer leaves a different margin on each side of
+// an A4 sheet: left 28, bottom 57, right 14 and top 85 points. The print
+// service hands the PDF to the device as it comes.
+class MarginsQueue {
+public:
+    static inline const QString name = u"Fila-Margens"_s;
+
+    MarginsQueue()
+    {
+        const QString ppd = m_folder.filePath(u"margens.ppd"_s);
+        QFile file(ppd);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n"
+                   "*LanguageVersion: English\n*LanguageEncoding: ISOLatin1\n*PCFileName: \"MARGENS.PPD\"\n"
+                   "*Manufacturer: \"Teste\"\n*Product: \"(Margens)\"\n*ModelName: \"Margens\"\n"
+                   "*ShortNickName: \"Margens\"\n*NickName: \"Margens\"\n*PSVersion: \"(3010.000) 0\"\n"
+                   "*LanguageLevel: \"3\"\n*ColorDevice: False\n*DefaultColorSpace: Gray\n"
+                   "*FileSystem: False\n*Throughput: \"1\"\n*LandscapeOrientation: Plus90\n"
+                   "*TTRasterizer: Type42\n*cupsFilter: \"application/pdf 0 -\"\n"
+                   "*OpenUI *PageSize/Page Size: PickOne\n*OrderDependency: 10 AnySetup *PageSize\n"
+                   "*DefaultPageSize: A4\n*PageSize A4/A4: \"<</PageSize[595 842]>>setpagedevice\"\n"
+                   "*CloseUI: *PageSize\n*OpenUI *PageRegion: PickOne\n"
+                   "*OrderDependency: 10 AnySetup *PageRegion\n*DefaultPageRegion: A4\n"
+                   "*PageRegion A4/A4: \"<</PageSize[595 842]>>setpagedevice\"\n*CloseUI: *PageRegion\n"
+                   "*DefaultImageableArea: A4\n*ImageableArea A4/A4: \"28 57 581 757\"\n"
+                   "*DefaultPaperDimension: A4\n*PaperDimension A4/A4: \"595 842\"\n");
+        file.close();
+        EXPECT_EQ(QProcess::execute(u"lpadmin"_s, {u"-p"_s, name, u"-E"_s, u"-v"_s, u"capture:/"_s, u"-P"_s, ppd}), 0);
+        SharedPrinter().RefreshPrinters();
+        SharedPrinter().SelectPrinter(SharedPrinter().IndexOfPrinter(name));
+    }
+    ~MarginsQueue()
+    {
+        SharedPrinter().SelectPrinter(SharedPrinter().IndexOfPrinter(u"Fila-Teste"_s));
+        QProcess::execute(u"lpadmin"_s, {u"-x"_s, name});
+        SharedPrinter().RefreshPrinters();
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
 
 class SpoolFilter : public ::testing::Test {
 protected:
@@ -119,6 +196,64 @@ TEST_F(SpoolFilter, AZeroWidthRectanglePrintsOneDevicePixelWide)
     }
     ASSERT_EQ(dark.size(), 1) << "one device pixel wide";
     EXPECT_NEAR(dark.first(), 10, 1) << "where the mapping puts it (the margins are rounded to points)";
+}
+
+TEST_F(SpoolFilter, ARangeWithoutPagesSendsNothingAndAJobOpensOnTheFirstPagePrinted)
+{
+    TRLGraphicStorage& store = pagesStore(owner, {false, false, true}, u"Misto"_s);
+    const struct {
+        int first;
+        int last;
+    } empty[] = {{1, 0}, {4, -1}, {3, 2}};
+    for (const auto& range : empty) {
+        filter.RunOverPages(store, range.first, range.last, false);
+        EXPECT_EQ(filter.JobCount(), 0) << range.first << ".." << range.last;
+    }
+    filter.RunOverPages(store, 3, 3, false);
+    EXPECT_EQ(filter.JobCount(), 1);
+
+    // One queue prints its jobs in the order they came: a blank sheet from
+    // any run above would be the first job here.
+    const QList<PrintedJob> printed = jobs.waitFor(1);
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed[0].pages, 1);
+    expectSize(printed[0].pageSizePoints, kA4Points.transposed());
+    EXPECT_TRUE(printed[0].text().contains(u"Página 3"_s));
+}
+
+TEST_F(SpoolFilter, AMarkLandsWhereThePageHasItInEitherOrientationOnUnequalMargins)
+{
+    const MarginsQueue queue;
+    // The margins the test relies on: were any two equal, a page shifted by
+    // the wrong pair would still land right.
+    SharedPrinter().SetPaper(true, false, 210, 297);
+    const TRLDeviceMetrics metrics = SharedPrinter().GetMetrics();
+    ASSERT_NE(metrics, fallbackMetrics());
+    const QList<int> margins{metrics.marginLeft, metrics.marginTop, metrics.marginRight, metrics.marginBottom};
+    for (int i = 0; i < margins.size(); ++i)
+        ASSERT_EQ(margins.count(margins[i]), 1) << "margins " << margins[0] << ' ' << margins[1] << ' '
+                                                << margins[2] << ' ' << margins[3];
+
+    const TRect mark{200, 150, 260, 210};
+    for (const bool landscape : {true, false}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        PrintJobs jobs;
+        TRLGraphicStorage& store = pagesStore(owner, {}, u"Marca"_s);
+        store.AddPage(markedPage(landscape, mark));
+        print(store);
+        const QList<PrintedJob> printed = jobs.waitFor(1);
+        ASSERT_EQ(printed.size(), 1);
+        const QSizeF sheet = landscape ? kA4Points.transposed() : kA4Points;
+        expectSize(printed[0].pageSizePoints, sheet);
+        // Page pixels to points: the page's pixels span the whole sheet.
+        const double across = sheet.width() / (landscape ? 1123 : 794);
+        const double down = sheet.height() / (landscape ? 794 : 1123);
+        const QRect found = darkArea(printed[0]);
+        EXPECT_NEAR(found.left(), mark.left * across, 1.5);
+        EXPECT_NEAR(found.top(), mark.top * down, 1.5);
+        EXPECT_NEAR(found.right() + 1, mark.right * across, 1.5);
+        EXPECT_NEAR(found.bottom() + 1, mark.bottom * down, 1.5);
+    }
 }
 
 }  // namespace

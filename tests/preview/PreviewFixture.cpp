@@ -1,8 +1,28 @@
 #include "PreviewFixture.h"
 
+#include <QApplication>
+#include <QMessageBox>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace rl::test {
+
+MessageBoxWatcher::MessageBoxWatcher(bool closeOtherDialogs)
+{
+    QObject::connect(&m_timer, &QTimer::timeout, [this, closeOtherDialogs] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            texts << box->text();
+            shownOver << (box->parentWidget() ? QString::fromUtf8(box->parentWidget()->metaObject()->className())
+                                              : QString());
+            box->done(QMessageBox::Ok);
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && closeOtherDialogs) {
+            otherDialogs << QString::fromUtf8(dialog->metaObject()->className());
+            dialog->reject();
+        }
+    });
+    m_timer.start(10);
+}
 
 TRect textBounds(int index)
 {

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 
 #include <memory>
 
@@ -34,5 +35,19 @@ private:
 
 // The bounds of the index-th text on a page made from a PagePlan.
 TRect textBounds(int index);
+
+// Closes every message box that opens, noting its text and the class of the
+// window it was shown over; with closeOtherDialogs, rejects any other modal
+// dialog too, noting its class.
+class MessageBoxWatcher {
+public:
+    explicit MessageBoxWatcher(bool closeOtherDialogs = false);
+    QStringList texts;
+    QStringList shownOver;
+    QStringList otherDialogs;
+
+private:
+    QTimer m_timer;
+};
 
 }  // namespace rl::test

@@ -3,6 +3,9 @@
 
 #include "PreviewFixture.h"
 #include "SaveDialogAnswer.h"
+#include "tests/output/FilterFixture.h"
+
+#include "common/RLConsts.h"
 
 #include "output/RLPDFFilter.h"
 #include "output/RLSaveCommand.h"
@@ -18,34 +21,18 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace rl::test {
 namespace {
-
-// Closes every message box that opens, noting its text.
-class MessageBoxWatcher {
-public:
-    MessageBoxWatcher()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts << box->text();
-                box->done(QMessageBox::Ok);
-            }
-        });
-        m_timer.start(10);
-    }
-    QStringList texts;
-
-private:
-    QTimer m_timer;
-};
 
 class PreviewSave : public ::testing::Test {
 protected:
@@ -102,6 +89,34 @@ TEST_F(PreviewSave, AFailedSaveSaysSoOnceLeavesNoFileAndTheWindowGoesOn)
     QFile written(good);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll().startsWith("%PDF-"));
+}
+
+TEST_F(PreviewSave, ASecondSaveWhileTheFilterSavesIsRefusedAndLeavesTheRunningSaveAlone)
+{
+    RecordingFilter slow;
+    slow.setDisplayName(u"Registro"_s);
+    slow.setShowProgress(false);
+    std::atomic<bool> release = false;
+    slow.onPage = [&release](const QString&) {
+        while (!release)
+            QThread::msleep(1);
+    };
+    SharedSaveParams().setSaveInBackground(true);
+    MessageBoxWatcher messages;
+    const QString first = folder.filePath(u"primeira.rec"_s);
+    const QString second = folder.filePath(u"segunda.rec"_s);
+    answerSaveDialog({first, u"Registro"_s});
+    form.SpeedButtonSave->click();
+    ASSERT_TRUE(slow.Running());
+    answerSaveDialog({second, u"Registro"_s});
+    form.SpeedButtonSave->click();
+    EXPECT_EQ(slow.FileName(), first);
+    release = true;
+    WaitForBackgroundRuns();
+    SharedSaveParams().setSaveInBackground(false);
+    EXPECT_EQ(messages.texts, QStringList{u"Registro: "_s + msg().MsgFilterBusy});
+    EXPECT_TRUE(QFile::exists(first));
+    EXPECT_FALSE(QFile::exists(second));
 }
 
 }  // namespace
