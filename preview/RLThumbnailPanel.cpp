@@ -105,8 +105,10 @@ TRLThumbnailPanel::TRLThumbnailPanel(QWidget* parent) : QListView(parent)
     setSpacing(4);
     m_idle = new QTimer(this);
     m_idle->setInterval(0);
+    // Pictures are painted only while the panel shows: a hidden panel would
+    // take the store's lock from under a print or save for nothing.
     connect(m_idle, &QTimer::timeout, this, [this] {
-        if (!PaintNext())
+        if (!isVisible() || !PaintNext())
             m_idle->stop();
     });
     // Scrolling brings other pages into view: they are due first.
@@ -123,6 +125,13 @@ TRLThumbnailPanel::~TRLThumbnailPanel() = default;
 void TRLThumbnailPanel::ShowStore(TRLGraphicStorage* store)
 {
     m_model->setStore(store);
+    if (isVisible())
+        m_idle->start();
+}
+
+void TRLThumbnailPanel::showEvent(QShowEvent* event)
+{
+    QListView::showEvent(event);
     m_idle->start();
 }
 

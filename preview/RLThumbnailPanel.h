@@ -38,6 +38,9 @@ signals:
     // A page was chosen by click or by Enter.
     void pageChosen(int index);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     int nextDue() const;
 
