@@ -10,6 +10,9 @@ jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# Tests that compare outputs byte for byte freeze the clock by preloading
+# libfaketime, which then comes before the sanitizer runtime in the library list.
+export ASAN_OPTIONS="verify_asan_link_order=0"
 
 run_suite() {  # build-dir cmake-args...
     local dir=$1; shift
