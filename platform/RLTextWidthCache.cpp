@@ -436,14 +436,16 @@ int TextWidthCache::plainWidth(FontTable& table, const QString& text)
 int TextWidthCache::width(const QFont& font, const QString& text)
 {
     FontTable& table = tableFor(font);
+    // Summing the advances costs less than hashing the text, and texts that
+    // never repeat (descriptions, amounts) would only fill the table.
+    if (const int plain = plainWidth(table, text); plain >= 0)
+        return plain;
     QHash<QString, int>& widths = table.widths;
     if (const auto found = widths.constFind(text); found != widths.cend())
         return *found;
     if (widths.size() >= maxTextsPerFont)
         widths.clear();
-    int measured = plainWidth(table, text);
-    if (measured < 0)
-        measured = QFontMetrics(font).horizontalAdvance(text);
+    const int measured = QFontMetrics(font).horizontalAdvance(text);
     widths.insert(text, measured);
     return measured;
 }

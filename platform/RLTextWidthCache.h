@@ -18,7 +18,7 @@ namespace rl::platform {
 // A text made only of characters that the font draws one glyph each, side
 // by side (Latin-1 letters, digits, punctuation), is not shaped at all: its
 // width is the sum of the glyphs' own advances, rounded as the text layout
-// rounds it. Any other text goes through the text layout.
+// rounds it, and is not kept. Any other text goes through the text layout.
 class TextWidthCache {
 public:
     static constexpr int maxFonts = 16;
