@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 using namespace Qt::Literals::StringLiterals;
@@ -41,6 +42,54 @@ QString withoutTimeZone(const QString& format)
     return result.trimmed();
 }
 
+// The text of a value whose shortest round-trip form has at most 15
+// significant digits. Those are the digits of the value rounded to 15 (a
+// double lies nearer to them than half a unit of the 15th digit), so the
+// text is the one of the rounding below, at a fraction of its cost; none for
+// values that need the rounding.
+std::optional<QString> shortestGeneralText(double value)
+{
+    char buffer[64];
+    const auto written = std::to_chars(buffer, std::end(buffer), value, std::chars_format::scientific);
+    const std::string_view shortest(buffer, std::size_t(written.ptr - buffer));
+    const std::size_t e = shortest.find('e');
+    const bool negative = shortest.front() == '-';
+    std::string_view mantissa = shortest.substr(negative ? 1 : 0, e - (negative ? 1 : 0));
+    char digits[significantDigits];
+    int count = 0;
+    for (const char c : mantissa) {
+        if (c == '.')
+            continue;
+        if (count == significantDigits)
+            return std::nullopt;
+        digits[count++] = c;
+    }
+    int exponent = 0;
+    std::string_view exponentText = shortest.substr(e + 1);
+    if (exponentText.front() == '+')
+        exponentText.remove_prefix(1);
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+    QString text;
+    if (negative)
+        text.append(u'-');
+    if (exponent >= significantDigits || std::abs(value) < smallestFixed) {
+        text.append(QLatin1StringView(mantissa)).append(u'E').append(QString::number(exponent));
+        return text;
+    }
+    if (exponent < 0) {
+        text.append(u"0."_s).append(QString(-exponent - 1, u'0'));
+        text.append(QLatin1StringView(digits, count));
+        return text;
+    }
+    const int integerDigits = exponent + 1;
+    text.append(QLatin1StringView(digits, std::min(count, integerDigits)));
+    if (count < integerDigits)
+        text.append(QString(integerDigits - count, u'0'));
+    else if (count > integerDigits)
+        text.append(u'.').append(QLatin1StringView(digits + integerDigits, count - integerDigits));
+    return text;
+}
+
 }  // namespace
 
 QString generalNumberText(double value, const QLocale& locale)
@@ -51,6 +100,8 @@ QString generalNumberText(double value, const QLocale& locale)
         return value > 0 ? u"INF"_s : u"-INF"_s;
     if (value == 0)
         return u"0"_s;
+    if (std::optional<QString> text = shortestGeneralText(value))
+        return text->replace(u'.', decimalPointOf(locale));
     // Rounded to 15 digits first, so that the exponent is the rounded one.
     // std::to_chars: several times faster than QString::number, and amounts
     // are converted for every row of a report.
