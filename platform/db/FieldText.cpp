@@ -4,6 +4,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <QVarLengthArray>
+
 #include <iterator>
 #include <optional>
 #include <string_view>
@@ -47,14 +49,14 @@ QString withoutTimeZone(const QString& format)
 // double lies nearer to them than half a unit of the 15th digit), so the
 // text is the one of the rounding below, at a fraction of its cost; none for
 // values that need the rounding.
-std::optional<QString> shortestGeneralText(double value)
+std::optional<QString> shortestGeneralText(double value, QChar decimalPoint)
 {
     char buffer[64];
     const auto written = std::to_chars(buffer, std::end(buffer), value, std::chars_format::scientific);
     const std::string_view shortest(buffer, std::size_t(written.ptr - buffer));
     const std::size_t e = shortest.find('e');
     const bool negative = shortest.front() == '-';
-    std::string_view mantissa = shortest.substr(negative ? 1 : 0, e - (negative ? 1 : 0));
+    const std::string_view mantissa = shortest.substr(negative ? 1 : 0, e - (negative ? 1 : 0));
     char digits[significantDigits];
     int count = 0;
     for (const char c : mantissa) {
@@ -69,25 +71,41 @@ std::optional<QString> shortestGeneralText(double value)
     if (exponentText.front() == '+')
         exponentText.remove_prefix(1);
     std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
-    QString text;
+    // Built in one buffer: every amount of every row comes through here.
+    QVarLengthArray<char16_t, 48> out;
     if (negative)
-        text.append(u'-');
+        out.append(u'-');
+    const auto appendDigits = [&out](const char* from, qsizetype size) {
+        for (qsizetype i = 0; i < size; ++i)
+            out.append(char16_t(from[i]));
+    };
     if (exponent >= significantDigits || std::abs(value) < smallestFixed) {
-        text.append(QLatin1StringView(mantissa)).append(u'E').append(QString::number(exponent));
-        return text;
+        out.append(char16_t(digits[0]));
+        if (count > 1) {
+            out.append(decimalPoint.unicode());
+            appendDigits(digits + 1, count - 1);
+        }
+        out.append(u'E');
+        char exponentDigits[8];
+        const auto end = std::to_chars(exponentDigits, std::end(exponentDigits), exponent).ptr;
+        appendDigits(exponentDigits, end - exponentDigits);
+    } else if (exponent < 0) {
+        out.append(u'0');
+        out.append(decimalPoint.unicode());
+        for (int i = 0; i < -exponent - 1; ++i)
+            out.append(u'0');
+        appendDigits(digits, count);
+    } else {
+        const int integerDigits = exponent + 1;
+        appendDigits(digits, std::min(count, integerDigits));
+        for (int i = count; i < integerDigits; ++i)
+            out.append(u'0');
+        if (count > integerDigits) {
+            out.append(decimalPoint.unicode());
+            appendDigits(digits + integerDigits, count - integerDigits);
+        }
     }
-    if (exponent < 0) {
-        text.append(u"0."_s).append(QString(-exponent - 1, u'0'));
-        text.append(QLatin1StringView(digits, count));
-        return text;
-    }
-    const int integerDigits = exponent + 1;
-    text.append(QLatin1StringView(digits, std::min(count, integerDigits)));
-    if (count < integerDigits)
-        text.append(QString(integerDigits - count, u'0'));
-    else if (count > integerDigits)
-        text.append(u'.').append(QLatin1StringView(digits + integerDigits, count - integerDigits));
-    return text;
+    return QString(reinterpret_cast<const QChar*>(out.constData()), out.size());
 }
 
 }  // namespace
@@ -100,8 +118,10 @@ QString generalNumberText(double value, const QLocale& locale)
         return value > 0 ? u"INF"_s : u"-INF"_s;
     if (value == 0)
         return u"0"_s;
-    if (std::optional<QString> text = shortestGeneralText(value))
-        return text->replace(u'.', decimalPointOf(locale));
+    if (const QString point = decimalPointOf(locale); point.size() == 1) {
+        if (std::optional<QString> text = shortestGeneralText(value, point.front()))
+            return *std::move(text);
+    }
     // Rounded to 15 digits first, so that the exponent is the rounded one.
     // std::to_chars: several times faster than QString::number, and amounts
     // are converted for every row of a report.
