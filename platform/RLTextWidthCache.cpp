@@ -409,7 +409,7 @@ qint32 advanceOf(const QRawFont& raw, const std::bitset<256>& plain, char16_t ch
 
 }  // namespace
 
-int TextWidthCache::plainWidth(FontTable& table, const QString& text)
+int TextWidthCache::plainWidth(FontTable& table, QStringView text, QStringView suffix)
 {
     if (table.advances.empty()) {
         table.raw = QRawFont::fromFont(table.font);
@@ -418,16 +418,18 @@ int TextWidthCache::plainWidth(FontTable& table, const QString& text)
         table.advances.assign(256, unmeasured);
     }
     qint64 sum = 0;
-    for (const QChar c : text) {
-        const char16_t code = c.unicode();
-        if (code > 0xff || !table.plain[code])
-            return -1;
-        qint32& advance = table.advances[code];
-        if (advance == unmeasured)
-            advance = advanceOf(table.raw, table.plain, code);
-        if (advance < 0)
-            return -1;
-        sum += advance;
+    for (const QStringView part : {text, suffix}) {
+        for (const QChar c : part) {
+            const char16_t code = c.unicode();
+            if (code > 0xff || !table.plain[code])
+                return -1;
+            qint32& advance = table.advances[code];
+            if (advance == unmeasured)
+                advance = advanceOf(table.raw, table.plain, code);
+            if (advance < 0)
+                return -1;
+            sum += advance;
+        }
     }
     // The text layout rounds its width half up.
     return int((sum + 32) >> 6);
@@ -448,6 +450,13 @@ int TextWidthCache::width(const QFont& font, const QString& text)
     const int measured = QFontMetrics(font).horizontalAdvance(text);
     widths.insert(text, measured);
     return measured;
+}
+
+int TextWidthCache::paddedWidth(const QFont& font, const QString& text)
+{
+    if (const int plain = plainWidth(tableFor(font), text, u" "); plain >= 0)
+        return plain;
+    return width(font, text + u' ');
 }
 
 int TextWidthCache::height(const QFont& font)

@@ -26,6 +26,9 @@ public:
 
     // The width of text in font, measured once.
     int width(const QFont& font, const QString& text);
+    // The width of text followed by one blank, as width(font, text + ' ')
+    // gives it, without making that text where the advances measure it.
+    int paddedWidth(const QFont& font, const QString& text);
     // The font's line height, asked of the font once.
     int height(const QFont& font);
 
@@ -44,8 +47,9 @@ private:
     static constexpr qint32 unmeasured = -2;
 
     FontTable& tableFor(const QFont& font);
-    // The width from the advances, or -1 when the text needs the layout.
-    static int plainWidth(FontTable& table, const QString& text);
+    // The width from the advances of text and then of the characters of
+    // suffix, or -1 when the text needs the layout.
+    static int plainWidth(FontTable& table, QStringView text, QStringView suffix = {});
 
     std::vector<FontTable> m_tables;
     std::size_t m_last = 0;

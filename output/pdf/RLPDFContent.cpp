@@ -238,10 +238,7 @@ void PageContentWriter::visit(const TRLTextObject& object)
 
 int PageContentWriter::paddedTextWidth(const QString& text, const TextFont& font)
 {
-    // Built in a string reused from text to text.
-    m_padded.resize(0);
-    m_padded.append(text).append(u' ');
-    return m_resources.textWidth(font, m_padded);
+    return m_resources.paddedTextWidth(font, text);
 }
 
 // The page spreads a justified text over its room, less one blank, by

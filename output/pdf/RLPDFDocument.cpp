@@ -272,9 +272,9 @@ const Document::FontMeasures& Document::measureFont(const TextFont& font)
     return m_measures;
 }
 
-int Document::textWidth(const TextFont& font, const QString& text)
+int Document::paddedTextWidth(const TextFont& font, const QString& text)
 {
-    return m_widths.width(measureFont(font).font, text);
+    return m_widths.paddedWidth(measureFont(font).font, text);
 }
 
 int Document::blankWidth(const TextFont& font)

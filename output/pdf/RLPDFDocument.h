@@ -79,7 +79,7 @@ public:
 private:
     int fontIndex(const QString& name, unsigned style) override;
     int imageNumber(const TRLImageObject& image) const override;
-    int textWidth(const TextFont& font, const QString& text) override;
+    int paddedTextWidth(const TextFont& font, const QString& text) override;
     int blankWidth(const TextFont& font) override;
     int lineHeight(const TextFont& font) override;
     int ascent(const TextFont& font) override;
