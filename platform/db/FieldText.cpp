@@ -44,6 +44,41 @@ QString withoutTimeZone(const QString& format)
     return result.trimmed();
 }
 
+// The text of an amount of whole cents below 10^13 (quantities, prices and
+// totals): when the nearest double to hundredths n / 100 is the value, that
+// decimal is the value's shortest form, as no other of two decimals lies
+// within the value's rounding, and it has at most 15 digits. None otherwise.
+std::optional<QString> centsText(double value, QChar decimalPoint)
+{
+    constexpr double kLargestCents = 1e15;
+    const double scaled = value * 100.0;
+    if (!(std::abs(scaled) < kLargestCents) || std::abs(value) < 0.01)
+        return std::nullopt;
+    const auto cents = static_cast<long long>(std::llround(scaled));
+    if (static_cast<double>(cents) / 100.0 != value)
+        return std::nullopt;
+    unsigned long long magnitude = static_cast<unsigned long long>(std::abs(cents));
+    char16_t buffer[24];
+    char16_t* const end = std::end(buffer);
+    char16_t* first = end;
+    int fraction = static_cast<int>(magnitude % 100);
+    magnitude /= 100;
+    if (fraction != 0) {
+        const bool tenths = fraction % 10 == 0;
+        if (!tenths)
+            *--first = char16_t(u'0' + fraction % 10);
+        *--first = char16_t(u'0' + fraction / 10);
+        *--first = decimalPoint.unicode();
+    }
+    do {
+        *--first = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    if (value < 0)
+        *--first = u'-';
+    return QString(reinterpret_cast<const QChar*>(first), end - first);
+}
+
 // The text of a value whose shortest round-trip form has at most 15
 // significant digits. Those are the digits of the value rounded to 15 (a
 // double lies nearer to them than half a unit of the 15th digit), so the
@@ -119,6 +154,8 @@ QString generalNumberText(double value, const QLocale& locale)
     if (value == 0)
         return u"0"_s;
     if (const QString point = decimalPointOf(locale); point.size() == 1) {
+        if (std::optional<QString> text = centsText(value, point.front()))
+            return *std::move(text);
         if (std::optional<QString> text = shortestGeneralText(value, point.front()))
             return *std::move(text);
     }
