@@ -83,13 +83,19 @@ TEST(PdfNumbers, PixelsAsPointsMatchTheirRealText)
     constexpr long long widest = 2LL * std::numeric_limits<int>::max() + 1;
     QList<long long> pixels = {-widest, widest, std::numeric_limits<int>::min(),
                                std::numeric_limits<int>::max(), -1123 * 4, 1123 * 4};
-    for (int p = -2000; p <= 2000; ++p)
+    for (int p = -2100; p <= 2100; ++p)
         pixels.append(p);
     for (const long long p : pixels) {
         pdf::Bytes out;
         pdf::appendPixelsAsPoints(out, p);
         EXPECT_EQ(out.toByteArray(), pdf::realText(p * 0.75)) << p;
         EXPECT_EQ(out.toByteArray(), pdf::realText(p / 96.0 * 72.0)) << p;
+        // After other bytes, as in a content stream.
+        pdf::Bytes after;
+        after.append("1 ");
+        pdf::appendPixelsAsPoints(after, p);
+        after.append(' ');
+        EXPECT_EQ(after.toByteArray(), "1 " + pdf::realText(p * 0.75) + ' ') << p;
     }
 }
 
