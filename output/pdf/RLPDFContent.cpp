@@ -230,7 +230,10 @@ void PageContentWriter::visit(const TRLTextObject& object)
     if (justified)
         justify(text, paddedWidth, b.right - cell.x());
     m_out.append('(');
-    appendEscaped(m_out, m_resources.encodeText(text));
+    // Most texts are plain ASCII; the others go through the code page, which
+    // notes what it cannot hold.
+    if (!appendPlainAscii(m_out, text))
+        appendEscaped(m_out, m_resources.encodeText(text));
     line(") Tj");
     line("ET");
     line("Q");
