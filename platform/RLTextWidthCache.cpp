@@ -421,13 +421,18 @@ int TextWidthCache::plainWidth(FontTable& table, QStringView text, QStringView s
     for (const QStringView part : {text, suffix}) {
         for (const QChar c : part) {
             const char16_t code = c.unicode();
-            if (code > 0xff || !table.plain[code])
+            if (code > 0xff)
                 return -1;
+            // One look-up per character: the advance, or a character not
+            // measured yet, or one that needs the layout.
             qint32& advance = table.advances[code];
-            if (advance == unmeasured)
+            if (advance < 0) {
+                if (advance != unmeasured)
+                    return -1;
                 advance = advanceOf(table.raw, table.plain, code);
-            if (advance < 0)
-                return -1;
+                if (advance < 0)
+                    return -1;
+            }
             sum += advance;
         }
     }
