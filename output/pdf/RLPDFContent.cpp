@@ -207,11 +207,12 @@ void PageContentWriter::visit(const TRLTextObject& object)
     const bool justified = object.alignment() == mtaJustify;
     const int paddedWidth =
         justified || TextCellUsesWidth(object.alignment()) ? paddedTextWidth(text, font) : 0;
-    const TRLTextMeasures measures{paddedWidth, m_resources.blankWidth(font), m_resources.lineHeight(font)};
+    const TextFontMeasures fontMeasures = m_resources.fontMeasures(font);
+    const TRLTextMeasures measures{paddedWidth, fontMeasures.blankWidth, fontMeasures.lineHeight};
     const QPoint cell = TextCellOrigin(QRect(b.left, b.top, b.right - b.left, b.bottom - b.top),
                                        object.origin().x(), object.origin().y(), object.alignment(),
                                        object.layout(), measures);
-    const int baselineY = cell.y() + m_resources.ascent(font);
+    const int baselineY = cell.y() + fontMeasures.ascent;
     const QPointF baseline(cell.x() * kPointsPerPixel, (static_cast<double>(m_pageHeight) - baselineY) * kPointsPerPixel);
     const double spread = justified ? blankSpread(text, paddedWidth, b.right - cell.x()) : 0;
     if (m_resources.appendGlyphText(m_out, font, text, baseline, spread)) {

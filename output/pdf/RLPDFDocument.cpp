@@ -277,19 +277,10 @@ int Document::paddedTextWidth(const TextFont& font, const QString& text)
     return m_widths.paddedWidth(measureFont(font).font, text);
 }
 
-int Document::blankWidth(const TextFont& font)
+TextFontMeasures Document::fontMeasures(const TextFont& font)
 {
-    return measureFont(font).blankWidth;
-}
-
-int Document::lineHeight(const TextFont& font)
-{
-    return measureFont(font).lineHeight;
-}
-
-int Document::ascent(const TextFont& font)
-{
-    return measureFont(font).ascent;
+    const FontMeasures& measures = measureFont(font);
+    return {measures.blankWidth, measures.lineHeight, measures.ascent};
 }
 
 bool Document::appendGlyphText(Bytes& out, const TextFont& font, const QString& text, QPointF baseline,

@@ -80,9 +80,7 @@ private:
     int fontIndex(const QString& name, unsigned style) override;
     int imageNumber(const TRLImageObject& image) const override;
     int paddedTextWidth(const TextFont& font, const QString& text) override;
-    int blankWidth(const TextFont& font) override;
-    int lineHeight(const TextFont& font) override;
-    int ascent(const TextFont& font) override;
+    TextFontMeasures fontMeasures(const TextFont& font) override;
     QByteArrayView encodeText(const QString& text) override;
     bool appendGlyphText(Bytes& out, const TextFont& font, const QString& text, QPointF baseline,
                          double blankExtra) override;
