@@ -10,6 +10,9 @@
 # With one argument, a callgrind output file already written, it prints that
 # one's areas.
 set -euo pipefail
+for tool in valgrind callgrind_annotate; do
+    command -v "$tool" >/dev/null || { echo "missing: $tool (Debian package valgrind)" >&2; exit 1; }
+done
 work=$(mktemp -d /tmp/rl-instruction-areas.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 if [[ $# -eq 1 ]]; then
