@@ -18,8 +18,8 @@ public:
     using WriteBack = std::function<void(TRLGraphicSurface&)>;
 
     TRLGraphicSurface* find(int storeIndex) const;
-    // Appends page; when the cache is full, the oldest unpinned page leaves
-    // it first, written back through writeBack when it was modified.
+    // Appends page; when the cache is full, the oldest unpinned pages leave
+    // it first, written back through writeBack when they were modified.
     void put(std::unique_ptr<TRLGraphicSurface> page, const WriteBack& writeBack);
     void pin(TRLGraphicSurface* page);
     void unpin(TRLGraphicSurface* page);
@@ -33,7 +33,7 @@ private:
         std::unique_ptr<TRLGraphicSurface> page;
         int pins = 0;
     };
-    void evictOldest(const WriteBack& writeBack);
+    bool evictOldest(const WriteBack& writeBack);
     Entry* entryOf(const TRLGraphicSurface* page);
 
     std::vector<Entry> m_entries;

@@ -156,6 +156,43 @@ TEST(GraphicStorage, AWriterWaitsForAReaderToFinish)
     EXPECT_EQ(store.PageCount(), 2);
 }
 
+// While growing, pages added stay in memory until the reader takes them,
+// and the preparation waits when the reader is kGrowingLead pages behind;
+// once the reader is done it waits no more, and the pages it never took
+// still read back.
+TEST(GraphicStorage, AGrowingStoreWaitsForItsReaderUntilTheReaderIsDone)
+{
+    constexpr int lead = TRLGraphicStorage::kGrowingLead;
+    TRLGraphicStorage store;
+    store.BeginGrowing();
+    std::atomic<int> added{0};
+    std::thread preparation([&] {
+        for (int i = 0; i < 3 * lead; ++i) {
+            store.AddPage(numberedPage(i));
+            ++added;
+        }
+    });
+    for (int waited = 0; store.PageCount() < lead && waited < 1000; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(store.PageCount(), lead);
+    EXPECT_EQ(store.cachedPageIndexes().size(), lead);
+    {
+        const TRLPageLock first = store.WaitForPage(0);
+        ASSERT_TRUE(first);
+        EXPECT_EQ(firstText(*first), u"Página 0"_s);
+    }
+    store.ReaderDone();
+    preparation.join();
+    store.EndGrowing();
+    EXPECT_EQ(added, 3 * lead);
+    EXPECT_LE(store.cachedPageIndexes().size(), TRLPageCache::kCapacity);
+    EXPECT_FALSE(store.WaitForPage(3 * lead));
+    const TRLPageLock middle = store.GetPage(lead + 1);
+    ASSERT_TRUE(middle);
+    EXPECT_EQ(firstText(*middle), u"Página %1"_s.arg(lead + 1));
+}
+
 TEST(GraphicStorage, WithoutAnOwnerTheLastHolderDestroysItAndItsFile)
 {
     QPointer<TRLGraphicStorage> store = new TRLGraphicStorage;
