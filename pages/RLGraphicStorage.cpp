@@ -124,12 +124,20 @@ void TRLGraphicStorage::AddPage(std::unique_ptr<TRLGraphicSurface> surface)
     std::unique_lock lock(m_lock);
     surface->setStorage(this);
     surface->setStoreIndex(-1);  // always a new page of this store
-    writePage(*surface);
-    TRLGraphicSurface* page = surface.get();
-    putInCache(std::move(surface));
-    if (!m_growth.readerAttached)
+    if (m_growth.fileError)
+        std::rethrow_exception(m_growth.fileError);
+    if (!m_growth.readerAttached) {
+        writePage(*surface);
+        putInCache(std::move(surface));
         return;
-    // Kept for the reader, who then needs not read it back from the file.
+    }
+    // Kept for the reader, who then needs not read it back from the file,
+    // and who writes it there.
+    surface->setStoreIndex(static_cast<int>(m_offsets.size()));
+    m_offsets.push_back(-1);
+    surface->setModified(true);
+    TRLGraphicSurface* page = surface.get();
+    m_cache.append(std::move(surface));
     m_cache.pin(page);
     m_growthChanged.notify_all();
     m_growthChanged.wait(lock, [this] {
@@ -160,6 +168,7 @@ TRLPageLock TRLGraphicStorage::WaitForPage(int index)
         return {};
     std::unique_lock lock(m_lock);
     m_growth.reader = std::this_thread::get_id();
+    fileTakenPages(index);
     m_growthChanged.wait(lock, [this, index] {
         return index < static_cast<int>(m_offsets.size()) || !m_growth.growing;
     });
@@ -186,6 +195,33 @@ void TRLGraphicStorage::ReaderDone()
         m_cache.unpin(m_cache.find(m_growth.taken));
     m_growth.readerAttached = false;
     m_growthChanged.notify_all();
+}
+
+void TRLGraphicStorage::fileTakenPages(int below)
+{
+    const auto write = [this](TRLGraphicSurface& page) {
+        if (m_growth.fileError)
+            return;
+        try {
+            writePage(page);
+        } catch (...) {
+            m_growth.fileError = std::current_exception();
+        }
+    };
+    for (int i = 0; i < m_cache.size(); ++i) {
+        TRLGraphicSurface& page = m_cache.page(i);
+        if (page.isModified() && page.storeIndex() < below)
+            write(page);
+    }
+    m_cache.trim(write);
+}
+
+void TRLGraphicStorage::FlushPages()
+{
+    std::lock_guard guard(m_lock);
+    if (m_growth.fileError)
+        std::rethrow_exception(m_growth.fileError);
+    flush();
 }
 
 bool TRLGraphicStorage::ReaderSawFinalValues() const

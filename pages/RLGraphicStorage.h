@@ -10,6 +10,7 @@
 #include <QObject>
 
 #include <condition_variable>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -90,7 +91,10 @@ public:
     // pages as they come (a file written while the report is prepared).
     // BeginGrowing empties the store and opens it to that reader: from then
     // on each page added stays in memory until the reader has taken it, and
-    // AddPage waits while the reader is kGrowingLead pages behind.
+    // AddPage waits while the reader is kGrowingLead pages behind. The reader
+    // also writes the pages it has taken to the temporary file, on its
+    // thread; an error in doing so is raised by the next AddPage or by
+    // FlushPages, in the preparation.
     // EndGrowing says no more pages will come. The reader calls
     // WaitForPage with 0, 1, 2, ... and ReaderDone when it stops, for
     // whatever reason, so that AddPage no longer waits for it.
@@ -101,6 +105,10 @@ public:
     // guard when growing ended without it.
     TRLPageLock WaitForPage(int index);
     void ReaderDone();
+    // Writes to the temporary file every page not yet there; raises the
+    // error met in writing one. The preparation calls it when its last page
+    // is added.
+    void FlushPages();
     // After the growth: whether every report-wide value the reader read
     // while the pages came (a page's {Title}, the paper size...) still has
     // the value it read, and the store was not emptied after the reader
@@ -165,12 +173,17 @@ private:
     void forget(QObject* holder);
     // Under the lock: notes what the growing store's reader reads.
     void noteRead(const QString& name) const;
+    // Under the lock, on the growing store's reader thread: writes the
+    // pages before index, which the reader is done with, and lets the cache
+    // shrink back; an error is kept for the preparation.
+    void fileTakenPages(int below);
 
     struct Growth {
         bool growing = false;
         bool readerAttached = false;
         bool clearedAfterTaking = false;
         int taken = 0;  // pages the reader has taken
+        std::exception_ptr fileError;
         std::optional<std::thread::id> reader;
         QHash<QString, std::optional<QString>> reads;
     };

@@ -21,6 +21,17 @@ void TRLPageCache::put(std::unique_ptr<TRLGraphicSurface> page, const WriteBack&
     m_entries.push_back({std::move(page), 0});
 }
 
+void TRLPageCache::append(std::unique_ptr<TRLGraphicSurface> page)
+{
+    m_entries.push_back({std::move(page), 0});
+}
+
+void TRLPageCache::trim(const WriteBack& writeBack)
+{
+    while (size() > kCapacity && evictOldest(writeBack)) {
+    }
+}
+
 bool TRLPageCache::evictOldest(const WriteBack& writeBack)
 {
     const auto oldest = std::find_if(m_entries.begin(), m_entries.end(),

@@ -21,6 +21,11 @@ public:
     // Appends page; when the cache is full, the oldest unpinned pages leave
     // it first, written back through writeBack when they were modified.
     void put(std::unique_ptr<TRLGraphicSurface> page, const WriteBack& writeBack);
+    // Appends page without making room: trim does that later.
+    void append(std::unique_ptr<TRLGraphicSurface> page);
+    // Lets the oldest unpinned pages go until the cache is within its
+    // capacity, as put does.
+    void trim(const WriteBack& writeBack);
     void pin(TRLGraphicSurface* page);
     void unpin(TRLGraphicSurface* page);
     void clear();

@@ -1,12 +1,16 @@
+#include "EnvironmentScope.h"
+#include "common/RLError.h"
 #include "pages/RLMetaFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QTemporaryFile>
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 using namespace Qt::Literals::StringLiterals;
@@ -191,6 +195,34 @@ TEST(GraphicStorage, AGrowingStoreWaitsForItsReaderUntilTheReaderIsDone)
     const TRLPageLock middle = store.GetPage(lead + 1);
     ASSERT_TRUE(middle);
     EXPECT_EQ(firstText(*middle), u"Página %1"_s.arg(lead + 1));
+}
+
+// The reader writes the pages it took to the temporary file; when that
+// fails, the preparation hears of it at its next page and at its end.
+TEST(GraphicStorage, APageTheReaderCannotWriteFailsThePreparation)
+{
+    QTemporaryFile notAFolder;
+    ASSERT_TRUE(notAFolder.open());
+    const test::EnvironmentScope tmp("TMPDIR", QFile::encodeName(notAFolder.fileName()));
+    TRLGraphicStorage store;
+    store.BeginGrowing();
+    addPages(store, 2);
+    std::thread reader([&] {
+        EXPECT_TRUE(store.WaitForPage(0));
+        EXPECT_TRUE(store.WaitForPage(1));  // page 1 taken: page 0 is written
+    });
+    reader.join();
+    for (const auto& step : std::initializer_list<std::function<void()>>{[&] { addPages(store, 1); },
+                                                                          [&] { store.FlushPages(); }}) {
+        try {
+            step();
+            ADD_FAILURE() << "no error";
+        } catch (const RLError& error) {
+            EXPECT_TRUE(error.message().contains(u"Cannot create a temporary file"_s))
+                << error.message().toStdString();
+        }
+    }
+    store.EndGrowing();
 }
 
 TEST(GraphicStorage, WithoutAnOwnerTheLastHolderDestroysItAndItsFile)
