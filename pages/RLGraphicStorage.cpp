@@ -301,8 +301,13 @@ void TRLGraphicStorage::flush()
 void TRLGraphicStorage::Clear()
 {
     std::lock_guard guard(m_lock);
-    if (m_growth.taken > 0)
+    if (m_growth.taken > 0) {
+        // What the reader took is gone: it no longer holds the preparation
+        // back, and what it makes will be made again.
         m_growth.clearedAfterTaking = true;
+        m_growth.readerAttached = false;
+        m_growthChanged.notify_all();
+    }
     m_growth.taken = 0;  // the reader's pins go with the cache
     m_file.truncate();
     m_offsets.clear();

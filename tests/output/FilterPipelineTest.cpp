@@ -237,19 +237,22 @@ TEST_F(FilterPipeline, APageThatReadAValueBeforeItsFinalOneIsWrittenAgain)
     }
 }
 
-// A store emptied after the writer took a page (a preparation that starts
-// over) is written again from its final pages.
-TEST_F(FilterPipeline, AStoreEmptiedAfterAPageWasTakenIsWrittenAgain)
+// A store emptied after the writer took pages (a preparation that starts
+// over), more than the writer may fall behind: the new pages do not wait for
+// it, and the file is written again from the final pages.
+TEST_F(FilterPipeline, AStoreEmptiedAfterPagesWereTakenIsWrittenAgain)
 {
+    constexpr int taken = TRLGraphicStorage::kGrowingLead + 2;
+    constexpr int final = 2 * TRLGraphicStorage::kGrowingLead;
     ASSERT_TRUE(m_filter.RunWhilePreparing(m_store, [&] {
-        test::addNumberedPages(m_store, 2);
-        EXPECT_TRUE(m_signal.waitFor(u"page 2"_s));
+        test::addNumberedPages(m_store, taken);
+        EXPECT_TRUE(m_signal.waitFor(u"page %1"_s.arg(taken)));
         m_store.Clear();
-        test::addNumberedPages(m_store, 3);
+        test::addNumberedPages(m_store, final);
         return true;
     }));
-    EXPECT_EQ(contentsOf(fileName()), (documentCalls(3).join(u'\n') + u'\n').toUtf8());
-    EXPECT_EQ(m_filter.calls().mid(m_filter.calls().lastIndexOf(u"start"_s)), documentCalls(3));
+    EXPECT_EQ(contentsOf(fileName()), (documentCalls(final).join(u'\n') + u'\n').toUtf8());
+    EXPECT_EQ(m_filter.calls().mid(m_filter.calls().lastIndexOf(u"start"_s)), documentCalls(final));
 }
 
 }  // namespace rl
