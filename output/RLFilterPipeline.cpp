@@ -8,6 +8,7 @@
 
 #include <exception>
 #include <future>
+#include <system_error>
 #include <thread>
 
 namespace rl {
@@ -46,7 +47,20 @@ bool TRLCustomFilter::RunWhilePreparing(TRLGraphicStorage& store, const std::fun
     std::promise<bool> preparedPromise;
     std::future<bool> prepared = preparedPromise.get_future();
     TRLPipelineWriting writing;
-    std::thread writer([this, &store, &prepared, &writing] { writeWhileGrowing(store, prepared, writing); });
+    std::thread writer;
+    try {
+        writer = std::thread([this, &store, &prepared, &writing] { writeWhileGrowing(store, prepared, writing); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the pages are written after the preparation.
+        store.ReaderDone();
+        store.EndGrowing();
+        releaseStore();
+        m_running = false;
+        if (!prepare())
+            return false;
+        RunOverPages(store, 1, -1, false);
+        return true;
+    }
 
     bool result = false;
     std::exception_ptr preparationError;
