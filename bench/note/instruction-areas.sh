@@ -27,9 +27,12 @@ fi
 callgrind_annotate --inclusive=yes --threshold=100 "$profile" >"$work/inclusive.txt" 2>/dev/null
 
 total=$(awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1; exit }' "$work/inclusive.txt")
-# The inclusive count of the first function whose name contains the text.
+# The inclusive count of the first function whose name contains the text,
+# or one of the texts separated by "|".
 area() {
-    awk -v name="$1" 'index($0, name) && $2 ~ /^\(/ { gsub(",", "", $1); print $1; exit }' "$work/inclusive.txt"
+    awk -v names="$1" 'BEGIN { n = split(names, name, "|") }
+        $2 ~ /^\(/ { for (i = 1; i <= n; ++i) if (index($0, name[i])) { gsub(",", "", $1); print $1; exit } }' \
+        "$work/inclusive.txt"
 }
 row() {
     local count
@@ -49,7 +52,8 @@ row "      labels drawn onto the band" "TRLCustomLabel::Render()"
 row "    page change" "TRLCustomDetailGrid::MoveToNewPage()"
 row "      header band" "TRLCustomPager::PrintHeaderBands()"
 row "      page handed to the store" "TRLCustomReport::TransferSurface()"
-row "writing the file" "TRLCustomFilter::RunOverPages("
+# Written after preparing, or on a thread of its own while preparing.
+row "writing the file" "TRLCustomFilter::RunOverPages(|TRLCustomFilter::writeWhileGrowing("
 row "  pages read back from the store" "TRLGraphicStorage::GetPage("
 row "  PDF pages" "pdf::Document::addPage("
 row "  workbook sheets" "TRLXLSFilter::RenderPage("
