@@ -264,7 +264,7 @@ const Document::FontMeasures& Document::measureFont(const TextFont& font)
     if (font.pointSize != m_measured.pointSize || font.style != m_measured.style || font.name != m_measured.name) {
         m_measured = font;
         QFont platformFont = platform::platformFont({font.name, font.pointSize, font.style, 96});
-        const int ascent = QFontMetrics(platformFont).ascent();
+        const int ascent = m_widths.ascent(platformFont);
         const int blank = m_widths.width(platformFont, QStringLiteral(" "));
         const int height = m_widths.height(platformFont);
         m_measures = {std::move(platformFont), ascent, blank, height};
