@@ -54,6 +54,50 @@ TEST(RegionalNumberText, BrazilianSeparatorsGroupThousandsAndFixTheDecimals)
     }
 }
 
+TEST(RegionalNumberText, RoundsTheNumberTheTextNamesAtEverySize)
+{
+    // Halves are decided by the double the text reads as (2,675 lies just
+    // below its half), exact halves go away from zero, and amounts past
+    // what a double holds exactly keep their groups.
+    const NumberCase cases[] = {
+        {u"0,0005"_s, u"0,001"_s, u"0,00"_s},
+        {u"-0,0004"_s, u"0,000"_s, u"0,00"_s},
+        {u"-0,005"_s, u"-0,005"_s, u"-0,01"_s},
+        {u"2,675"_s, u"2,675"_s, u"2,67"_s},
+        {u"1,005"_s, u"1,005"_s, u"1,00"_s},
+        {u"-1,005"_s, u"-1,005"_s, u"-1,00"_s},
+        {u"0,125"_s, u"0,125"_s, u"0,13"_s},
+        {u"-0,125"_s, u"-0,125"_s, u"-0,13"_s},
+        {u"1,115"_s, u"1,115"_s, u"1,11"_s},
+        {u"999,9995"_s, u"1.000,000"_s, u"1.000,00"_s},
+        {u"-999,9995"_s, u"-1.000,000"_s, u"-1.000,00"_s},
+        {u"99999,995"_s, u"99.999,995"_s, u"99.999,99"_s},
+        {u"123456789012,345"_s, u"123.456.789.012,345"_s, u"123.456.789.012,35"_s},
+        {u"-98765432109876,5"_s, u"-98.765.432.109.876,500"_s, u"-98.765.432.109.876,50"_s},
+        {u"999999999999999"_s, u"999.999.999.999.999,000"_s, u"999.999.999.999.999,00"_s},
+        {u"1000000000000000"_s, u"1.000.000.000.000.000,000"_s, u"1.000.000.000.000.000,00"_s},
+        {u"100000000000000000000"_s, u"100.000.000.000.000.000.000,000"_s, u"100.000.000.000.000.000.000,00"_s},
+        {u"0,1"_s, u"0,100"_s, u"0,10"_s},
+        {u"0,01"_s, u"0,010"_s, u"0,01"_s},
+        {u"-1"_s, u"-1,000"_s, u"-1,00"_s},
+        {u"12"_s, u"12,000"_s, u"12,00"_s},
+        {u"0,30000000000000004"_s, u"0,300"_s, u"0,30"_s},
+        {u"4503599627370496,5"_s, u"4.503.599.627.370.496,000"_s, u"4.503.599.627.370.496,00"_s},
+        {u"-0"_s, u"0,000"_s, u"0,00"_s},
+        {u"0,0049999"_s, u"0,005"_s, u"0,00"_s},
+        {u"-123,4565"_s, u"-123,457"_s, u"-123,46"_s},
+        {u"1234,5675"_s, u"1.234,568"_s, u"1.234,57"_s},
+        {u"0,999"_s, u"0,999"_s, u"1,00"_s},
+        {u"9999999,9999"_s, u"10.000.000,000"_s, u"10.000.000,00"_s},
+    };
+    for (const NumberCase& c : cases) {
+        EXPECT_EQ(regionalNumberText(c.text, QString::fromUtf16(kQuantityPattern), brazil), c.quantity)
+            << c.text.toStdString();
+        EXPECT_EQ(regionalNumberText(c.text, QString::fromUtf16(kMoneyPattern), brazil), c.money)
+            << c.text.toStdString();
+    }
+}
+
 TEST(RegionalNumberText, FollowsTheLocaleItIsGiven)
 {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
