@@ -1,6 +1,7 @@
 #include "LocaleScope.h"
 
 #include "app/NoteTexts.h"
+#include "engine/controls/RLTextFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,10 @@ TEST(RegionalNumberText, RoundsTheNumberTheTextNamesAtEverySize)
         {u"999,9995"_s, u"1.000,000"_s, u"1.000,00"_s},
         {u"-999,9995"_s, u"-1.000,000"_s, u"-1.000,00"_s},
         {u"99999,995"_s, u"99.999,995"_s, u"99.999,99"_s},
+        // The double of this text lies at ...234,30078125: the third decimal
+        // is the double's, not a 0 taken from the text.
+        {u"12345678901234,3"_s, u"12.345.678.901.234,301"_s, u"12.345.678.901.234,30"_s},
+        {u"1234567890123,3"_s, u"1.234.567.890.123,300"_s, u"1.234.567.890.123,30"_s},
         {u"123456789012,345"_s, u"123.456.789.012,345"_s, u"123.456.789.012,35"_s},
         {u"-98765432109876,5"_s, u"-98.765.432.109.876,500"_s, u"-98.765.432.109.876,50"_s},
         {u"999999999999999"_s, u"999.999.999.999.999,000"_s, u"999.999.999.999.999,00"_s},
@@ -95,6 +100,30 @@ TEST(RegionalNumberText, RoundsTheNumberTheTextNamesAtEverySize)
             << c.text.toStdString();
         EXPECT_EQ(regionalNumberText(c.text, QString::fromUtf16(kMoneyPattern), brazil), c.money)
             << c.text.toStdString();
+    }
+}
+
+TEST(RegionalNumberText, SameTextAsFormattingTheNumberTheTextReadsAs)
+{
+    // Texts of 1 to 17 integer digits and 0 to 5 decimals, of nines (which
+    // carry), fives (halves) and threes, against the pattern applied to
+    // the double the text is read as.
+    for (const char16_t digit : {u'9', u'5', u'3'}) {
+        for (int integerDigits = 1; integerDigits <= 17; ++integerDigits) {
+            for (int decimals = 0; decimals <= 5; ++decimals) {
+                QString text(integerDigits, QChar(digit));
+                if (decimals > 0)
+                    text += u',' + QString(decimals, QChar(digit));
+                for (const QString& signedText : {text, u'-' + text}) {
+                    const double value = brazil.toDouble(signedText);
+                    for (const char16_t* pattern : {kQuantityPattern, kMoneyPattern}) {
+                        const QString mask = QString::fromUtf16(pattern);
+                        ASSERT_EQ(regionalNumberText(signedText, mask, brazil), rl::formatFloat(mask, value, brazil))
+                            << signedText.toStdString();
+                    }
+                }
+            }
+        }
     }
 }
 
