@@ -22,6 +22,18 @@ struct NumberCase {
 
 const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
 
+// Each text through both of the note's patterns, in Brazil.
+template <std::size_t N>
+void expectNumberTexts(const NumberCase (&cases)[N])
+{
+    for (const NumberCase& c : cases) {
+        EXPECT_EQ(regionalNumberText(c.text, QString::fromUtf16(kQuantityPattern), brazil), c.quantity)
+            << c.text.toStdString();
+        EXPECT_EQ(regionalNumberText(c.text, QString::fromUtf16(kMoneyPattern), brazil), c.money)
+            << c.text.toStdString();
+    }
+}
+
 }  // namespace
 
 TEST(RegionalNumberText, BrazilianSeparatorsGroupThousandsAndFixTheDecimals)
@@ -47,12 +59,7 @@ TEST(RegionalNumberText, BrazilianSeparatorsGroupThousandsAndFixTheDecimals)
         {u"1,2,3"_s, u"0,000"_s, u"0,00"_s},
         {u"--1"_s, u"0,000"_s, u"0,00"_s},
     };
-    for (const NumberCase& c : cases) {
-        EXPECT_EQ(regionalNumberText(c.text, QString::fromUtf16(kQuantityPattern), brazil), c.quantity)
-            << c.text.toStdString();
-        EXPECT_EQ(regionalNumberText(c.text, QString::fromUtf16(kMoneyPattern), brazil), c.money)
-            << c.text.toStdString();
-    }
+    expectNumberTexts(cases);
 }
 
 TEST(RegionalNumberText, RoundsTheNumberTheTextNamesAtEverySize)
@@ -95,12 +102,7 @@ TEST(RegionalNumberText, RoundsTheNumberTheTextNamesAtEverySize)
         {u"0,999"_s, u"0,999"_s, u"1,00"_s},
         {u"9999999,9999"_s, u"10.000.000,000"_s, u"10.000.000,00"_s},
     };
-    for (const NumberCase& c : cases) {
-        EXPECT_EQ(regionalNumberText(c.text, QString::fromUtf16(kQuantityPattern), brazil), c.quantity)
-            << c.text.toStdString();
-        EXPECT_EQ(regionalNumberText(c.text, QString::fromUtf16(kMoneyPattern), brazil), c.money)
-            << c.text.toStdString();
-    }
+    expectNumberTexts(cases);
 }
 
 TEST(RegionalNumberText, SameTextAsFormattingTheNumberTheTextReadsAs)
