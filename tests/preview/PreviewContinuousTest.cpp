@@ -6,7 +6,9 @@
 #include "preview/RLPreviewSetup.h"
 #include "preview/RLPreviewWindow.h"
 #include "preview/RLThumbnailPanel.h"
+#include "preview/RLZoomText.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -165,6 +167,35 @@ TEST_F(ContinuousTest, ZoomAndFittingKeepTheCurrentPage)
     EXPECT_EQ(view().CurrentIndex(), 99);
     const QList<int> shown = shownPages(view());
     EXPECT_TRUE(shown.contains(99));
+}
+
+// As in paged view, a double click switches between reading and seeing
+// whole: here the page's width and the whole page, on the page clicked.
+TEST_F(ContinuousTest, DoubleClickTogglesWidthAndWholePageOnThePageClicked)
+{
+    form->SetContinuous(true);
+    view().GoToIndex(40);
+    view().SetZoom(25);
+    const auto doubleClickPage = [&](int index) {
+        for (TRLPreviewBox* box : view().StripBoxes())
+            if (box->isVisible() && box->pageIndex() == index) {
+                QTest::mouseDClick(box, Qt::LeftButton, {}, QPoint(box->width() / 2, 10));
+                return true;
+            }
+        return false;
+    };
+    ASSERT_TRUE(doubleClickPage(41)) << "at 25 % the page below is in view";
+    EXPECT_EQ(view().ZoomFit(), TRLZoomFit::PageWidth);
+    EXPECT_EQ(view().CurrentIndex(), 41);
+    EXPECT_EQ(shownPages(view()).value(0), 41);
+    EXPECT_EQ(form->ComboBoxZoom->currentText(), zoomText(view().Zoom())) << "the zoom box follows";
+    ASSERT_TRUE(doubleClickPage(41));
+    EXPECT_EQ(view().ZoomFit(), TRLZoomFit::WholePage);
+    EXPECT_EQ(view().CurrentIndex(), 41);
+    const TRLPreviewBox& whole = *view().StripBoxes().front();
+    EXPECT_LE(whole.height(), view().viewport()->height()) << "the whole sheet fits the view";
+    ASSERT_TRUE(doubleClickPage(41));
+    EXPECT_EQ(view().ZoomFit(), TRLZoomFit::PageWidth);
 }
 
 TEST_F(ContinuousTest, FindScrollsTheMatchIntoView)
