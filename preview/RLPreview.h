@@ -145,6 +145,9 @@ private:
     void scrollToPage(int index);
     void revealMatch();
 
+    // Continuous pages: the space between pages and around the column.
+    static constexpr int kPageGap = 8;
+
     QPointer<TRLGraphicStorage> m_store;
     int m_currentIndex = -1;
     double m_zoom = 100.0;

@@ -17,13 +17,6 @@
 
 namespace rl {
 
-namespace {
-
-// Space between pages and around the column.
-constexpr int kPageGap = 8;
-
-}  // namespace
-
 void TRLPreview::SetContinuous(bool on)
 {
     if (on == m_continuous)

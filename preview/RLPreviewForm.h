@@ -108,6 +108,7 @@ private:
     void createPageModeButtons();
     void restorePageMode();
     void updatePanels();
+    void widenSidePanel();
     void setTexts();
     void enableButtons();
     void assignAccelerators();

@@ -192,8 +192,11 @@ TEST_F(ContinuousTest, DoubleClickTogglesWidthAndWholePageOnThePageClicked)
     ASSERT_TRUE(doubleClickPage(41));
     EXPECT_EQ(view().ZoomFit(), TRLZoomFit::WholePage);
     EXPECT_EQ(view().CurrentIndex(), 41);
-    const TRLPreviewBox& whole = *view().StripBoxes().front();
-    EXPECT_LE(whole.height(), view().viewport()->height()) << "the whole sheet fits the view";
+    for (const TRLPreviewBox* box : view().StripBoxes()) {
+        if (box->isVisible() && box->pageIndex() == 41) {
+            EXPECT_TRUE(view().viewport()->rect().contains(box->geometry())) << "the whole sheet shows, with its gap";
+        }
+    }
     ASSERT_TRUE(doubleClickPage(41));
     EXPECT_EQ(view().ZoomFit(), TRLZoomFit::PageWidth);
 }
