@@ -64,6 +64,7 @@ TRLPreviewForm::TRLPreviewForm(QWidget* parent) : QDialog(parent)
     setWindowTitle(msg().MsgPreview);
     assignAccelerators();
     platform::fitTextsToFont(*this);
+    keepToolbarWhole();
     connectCommands();
     addView();
     arrangeViews();
@@ -223,7 +224,20 @@ void TRLPreviewForm::resizeEvent(QResizeEvent* event)
     QDialog::resizeEvent(event);
     PanelTools->setGeometry(0, 0, width(), 23);
     PanelCopyright->move(width() - PanelCopyright->width() - 1, 1);
+    PanelCopyright->setVisible(PanelCopyright->x() > m_toolbarRight);
     PanelContainer->setGeometry(0, 24, width(), height() - 24);
+}
+
+// The window is never narrower than its toolbar's buttons, as fitted to the
+// texts; the emblem at the right end gives way where they leave it no room
+// (a large text scale on a small screen).
+void TRLPreviewForm::keepToolbarWhole()
+{
+    m_toolbarRight = 0;
+    for (const QWidget* control : PanelTools->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control != PanelCopyright)
+            m_toolbarRight = std::max(m_toolbarRight, control->geometry().right() + 1);
+    setMinimumWidth(m_toolbarRight + 1);
 }
 
 }  // namespace rl
