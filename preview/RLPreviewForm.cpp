@@ -64,7 +64,7 @@ TRLPreviewForm::TRLPreviewForm(QWidget* parent) : QDialog(parent)
     setWindowTitle(msg().MsgPreview);
     assignAccelerators();
     platform::fitTextsToFont(*this);
-    keepToolbarWhole();
+    findToolbarEnd();
     connectCommands();
     addView();
     arrangeViews();
@@ -228,16 +228,17 @@ void TRLPreviewForm::resizeEvent(QResizeEvent* event)
     PanelContainer->setGeometry(0, 24, width(), height() - 24);
 }
 
-// The window is never narrower than its toolbar's buttons, as fitted to the
-// texts; the emblem at the right end gives way where they leave it no room
-// (a large text scale on a small screen).
-void TRLPreviewForm::keepToolbarWhole()
+// Where the toolbar's buttons end, as fitted to the texts: the emblem at the
+// right end gives way in a window too narrow to hold both (a large text scale,
+// a small screen), rather than cover the last buttons. The window may still
+// be made narrower than the buttons by hand, as the toolbar was designed;
+// every button has its key.
+void TRLPreviewForm::findToolbarEnd()
 {
     m_toolbarRight = 0;
     for (const QWidget* control : PanelTools->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (control != PanelCopyright)
             m_toolbarRight = std::max(m_toolbarRight, control->geometry().right() + 1);
-    setMinimumWidth(m_toolbarRight + 1);
 }
 
 }  // namespace rl

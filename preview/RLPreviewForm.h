@@ -106,7 +106,7 @@ private:
     void createPageAndZoomBoxes();
     void createSidePanel(QWidget* views);
     void createPageModeButtons();
-    void keepToolbarWhole();
+    void findToolbarEnd();
     void restorePageMode();
     void updatePanels();
     void widenSidePanel();
