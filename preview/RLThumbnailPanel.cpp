@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <mutex>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace rl {
 
 namespace {
@@ -127,7 +130,10 @@ TRLThumbnailPanel::TRLThumbnailPanel(QWidget* parent)
     m_thread = new QThread(this);
     m_painter = new QObject;
     m_painter->moveToThread(m_thread);
-    m_thread->start(QThread::LowPriority);
+    m_thread->start();
+    // The window's thread goes first for the processor: on Linux the nice
+    // value is the thread's own (Qt's thread priorities do not reach it).
+    QMetaObject::invokeMethod(m_painter, [] { setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10); });
     // Scrolling brings other pages into view: they are due first.
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { paintNext(); });
     connect(this, &QListView::clicked, this, [this](const QModelIndex& index) { emit pageChosen(index.row()); });

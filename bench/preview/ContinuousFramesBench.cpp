@@ -9,7 +9,8 @@
 // Each run is one pass; the figures are counters (milliseconds, MiB):
 // frame_max_ms, frame_median_ms, frame_p99_ms and frames_over_16ms by the
 // wall clock; cpu_frame_max_ms and cpu_frame_median_ms by this thread's
-// processor time, which a busy machine disturbs less; and the resident
+// processor time, which a busy machine disturbs less (cpu_frame_max_at
+// counts the frames before the slowest); and the resident
 // memory at the start, the middle and the end of the pass.
 
 #include "app/TelaPrincipal.h"
@@ -153,6 +154,8 @@ void report(benchmark::State& state, FrameTimes times)
     std::vector<double>& cpu = times.cpu;
     if (wall.empty())
         return;
+    // Which frame was the slowest: the first ones also load fonts and pages.
+    state.counters["cpu_frame_max_at"] = double(std::max_element(cpu.begin(), cpu.end()) - cpu.begin());
     std::sort(wall.begin(), wall.end());
     std::sort(cpu.begin(), cpu.end());
     state.counters["frames"] = double(wall.size());
