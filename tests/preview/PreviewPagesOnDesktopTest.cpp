@@ -7,6 +7,7 @@
 #include "DemoFolder.h"
 #include "DesktopInput.h"
 #include "LocaleScope.h"
+#include "PdfOutline.h"
 #include "ToolRun.h"
 
 #include "app/TelaPrincipal.h"
@@ -24,9 +25,6 @@
 #include "preview/RLThumbnailPanel.h"
 
 #include <QApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -86,17 +84,6 @@ std::pair<QString, TRect> firstFoundAfter(TRLGraphicStorage& store, int index)
             found = {sought, candidate.second};
     }
     return found;
-}
-
-// The outline of a PDF as qpdf reads it: each title with the page it opens.
-QList<std::pair<QString, int>> outlineOf(const QString& fileName)
-{
-    const ToolRun run = runTool(u"qpdf"_s, {u"--json"_s, u"--json-key=outlines"_s, fileName});
-    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
-    QList<std::pair<QString, int>> entries;
-    for (const QJsonValue& item : QJsonDocument::fromJson(run.output.toUtf8())[u"outlines"_s].toArray())
-        entries.append({item[u"title"_s].toString(), item[u"destpageposfrom1"_s].toInt()});
-    return entries;
 }
 
 class PreviewOnDesktop : public ::testing::Test {
@@ -368,7 +355,7 @@ TEST_F(PreviewOnDesktop, TheNotesOfALoadListTheirOrdersAsTheBatchPdfsOutlineDoes
     QList<std::pair<QString, int>> expected;
     for (const auto& [title, index] : listed)
         expected.append({title, index + 1});
-    EXPECT_EQ(outlineOf(file), expected);
+    EXPECT_EQ(pdfOutline(file), expected);
 }
 
 }  // namespace
