@@ -187,6 +187,11 @@ void TRLThumbnailPanel::paintNext()
     const QSize size = m_model->pictureSize();
     if (m_inFlight || !isVisible() || !size.isValid())
         return;
+    {
+        const std::lock_guard lock(m_jobs->use);  // free: no picture is painted now
+        if (!m_jobs->store)
+            return;  // gone meanwhile
+    }
     const int row = nextDue();
     if (row < 0)
         return;
@@ -240,7 +245,14 @@ int TRLThumbnailPanel::PaintedCount() const
 
 bool TRLThumbnailPanel::Painting() const
 {
-    return m_inFlight || (isVisible() && m_model->pictureSize().isValid() && nextDue() >= 0);
+    if (m_inFlight)
+        return true;
+    {
+        const std::lock_guard lock(m_jobs->use);
+        if (!m_jobs->store)
+            return false;
+    }
+    return isVisible() && m_model->pictureSize().isValid() && nextDue() >= 0;
 }
 
 // The rows in view, then those after them, then those before; nothing more

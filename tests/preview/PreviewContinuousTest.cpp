@@ -244,6 +244,30 @@ TEST_F(ContinuousTest, ThumbnailsPaintInTheBackgroundFollowThePageAndGoWhereClic
     EXPECT_FALSE(form->SidePanel->isVisible());
 }
 
+// The pictures are painted on a thread of their own: a store that goes
+// while one is painted waits for it, and the panel stops.
+TEST(ThumbnailPanelTest, AStoreGoneWhilePicturesArePaintedStopsThePanel)
+{
+    auto pages = std::make_unique<StoreFixture>(longStore());
+    TRLThumbnailPanel panel;
+    panel.resize(150, 600);
+    panel.ShowStore(pages->store());
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    QTRY_VERIFY_WITH_TIMEOUT(panel.PaintedCount() > 2, 10000);
+    ASSERT_TRUE(panel.Painting());
+    pages.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.Painting(), 5000);
+    const int painted = panel.PaintedCount();
+    QTest::qWait(50);
+    EXPECT_EQ(panel.PaintedCount(), painted) << "nothing more is painted";
+    EXPECT_LT(painted, 201) << "the pages left are not asked for";
+    // A new store is painted again.
+    StoreFixture next(3);
+    panel.ShowStore(next.store());
+    QTRY_COMPARE_WITH_TIMEOUT(panel.PaintedCount(), 3, 10000);
+}
+
 TEST(NotesPanelTest, ListsTheNotesOfABatchAndGoesToTheirFirstPages)
 {
     StoreFixture pages(6);
