@@ -269,6 +269,9 @@ TEST_F(PreviewOnDesktop, ThumbnailsPaintBehindTheWindowAndTakeItToTheirPage)
     EXPECT_EQ(thumbnails.MarkedPage(), 12);
 
     // From the keyboard: Tab reaches the list, its arrows move, Enter goes.
+    QTest::qWait(400);  // the next click is not a double click
+    ASSERT_TRUE(clickAtCentre(*view().viewport()));
+    ASSERT_TRUE(until([&] { return !thumbnails.hasFocus(); }));
     for (int i = 0; i < 40 && !thumbnails.hasFocus(); ++i) {
         ASSERT_TRUE(pressKeys(u"Tab"_s));
         QTest::qWait(20);
@@ -277,8 +280,8 @@ TEST_F(PreviewOnDesktop, ThumbnailsPaintBehindTheWindowAndTakeItToTheirPage)
     ASSERT_TRUE(pressKeys(u"Down Down Return"_s));
     ASSERT_TRUE(until([&] { return view().CurrentIndex() == 14; }));
 
-    // Paging in the view marks the page's picture.
-    ASSERT_TRUE(clickAtCentre(*view().viewport()));
+    // Paging in the view marks the page's picture; the window's keys work
+    // from the list too.
     ASSERT_TRUE(pressKeys(u"ctrl+End"_s));
     ASSERT_TRUE(until([&] { return thumbnails.MarkedPage() == 200; }));
     EXPECT_TRUE(thumbnails.viewport()->rect().intersects(thumbnails.visualRect(thumbnails.currentIndex())))
@@ -324,6 +327,19 @@ TEST_F(PreviewOnDesktop, TheNotesOfALoadListTheirOrdersAsTheBatchPdfsOutlineDoes
         EXPECT_EQ(pageBox(), listed[entry].second + 1);
         QTest::qWait(400);  // the next click is not a double click
     }
+    // From the keyboard: Tab reaches the list, its arrows move, Enter goes.
+    ASSERT_TRUE(clickAtCentre(*view().viewport()));
+    ASSERT_TRUE(until([&] { return !notes.hasFocus(); }));
+    for (int i = 0; i < 40 && !notes.hasFocus(); ++i) {
+        ASSERT_TRUE(pressKeys(u"Tab"_s));
+        QTest::qWait(20);
+    }
+    ASSERT_TRUE(notes.hasFocus()) << "Tab reaches the notes";
+    ASSERT_TRUE(pressKeys(u"End Return"_s));
+    ASSERT_TRUE(until([&] { return view().CurrentIndex() == listed[2].second; }));
+    ASSERT_TRUE(pressKeys(u"Up Return"_s));
+    ASSERT_TRUE(until([&] { return view().CurrentIndex() == listed[1].second; }));
+
     // In continuous pages too; and paging on marks the note of the page.
     ASSERT_TRUE(pressKeys(u"ctrl+m"_s));
     ASSERT_TRUE(until([&] { return view().Continuous(); }));
@@ -332,6 +348,7 @@ TEST_F(PreviewOnDesktop, TheNotesOfALoadListTheirOrdersAsTheBatchPdfsOutlineDoes
     EXPECT_EQ(view().verticalScrollBar()->value(),
               std::min(view().ContinuousTop(listed[2].second) - view().ContinuousTop(0),
                        view().verticalScrollBar()->maximum()));
+    QTest::qWait(400);  // not a double click with the one before
     ASSERT_TRUE(clickAtCentre(*view().viewport()));
     ASSERT_TRUE(pressKeys(u"ctrl+Home"_s));
     ASSERT_TRUE(until([&] { return notes.currentRow() == 0; }));
