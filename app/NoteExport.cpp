@@ -126,6 +126,25 @@ ExportFormat exportFormatOf(const QString& output)
 ExportResult exportNote(TForm1& form, const QString& orderNumber, const QString& output, PdfFonts fonts)
 {
     const ExportFormat format = exportFormatOf(output);
+    if (format == ExportFormat::Pdf || format == ExportFormat::Workbook) {
+        if (!form.LocateOrder(orderNumber))
+            throw OrderNotFound(u"Pedido Não Encontrado!"_s);
+        // The file is written on a second thread while the note is prepared.
+        TRLCustomSaveFilter& filter = format == ExportFormat::Workbook ? static_cast<TRLCustomSaveFilter&>(*form.RLXLSFilter1)
+                                      : fonts == PdfFonts::Embedded ? *form.RLPDFFilter2
+                                                                    : *form.RLPDFFilter1;
+        filter.setShowProgress(false);
+        filter.setFileName(output);
+        filter.RunWhilePreparing(*form.RLReport1->Pages(), [&form] {
+            prepareSilently(*form.RLReport1);
+            return true;
+        });
+        if (format == ExportFormat::Pdf) {
+            const auto& pdf = static_cast<const TRLPDFFilter&>(filter);
+            return {pdf.UnmappedCharacters(), pdf.MissingCharacters(), pdf.UnembeddedFonts()};
+        }
+        return {};
+    }
     prepareNoteSilently(form, orderNumber);
     return writeNote(form, format, output, fonts);
 }

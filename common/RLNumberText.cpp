@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 
 namespace rl {
 
@@ -14,6 +15,12 @@ namespace {
 constexpr double kLargestFast = 1e15;
 constexpr int kMostDecimalsFast = 15;
 constexpr int kSignificandBits = 53;
+// Scaled values below 2^50 keep a whole part and an exact fraction; twice
+// 2^-52 of a value bounds its unit in the last place.
+constexpr double kScaledBelow = 1125899906842624.0;
+constexpr double kUnitsInLastPlace = 0x1p-51;
+constexpr double kPowersOfTen[kMostDecimalsFast + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 // Whether the value lies exactly halfway between two numbers of `decimals`
 // decimals. A double is an odd integer over 2^k, whose decimal form has
@@ -47,6 +54,35 @@ void roundUpLastDigit(std::string& text)
     text.insert(text.front() == '-' ? 1 : 0, 1, '1');
 }
 
+// The value rounded at `decimals` decimals through its scaled double, when
+// that cannot differ from rounding the exact value: the scaled double lies
+// within a unit of its last place of the exact product, so a fraction
+// farther than that from one half rounds the same way. Several times cheaper
+// than converting at a fixed precision; other values take that path.
+std::optional<std::string> scaledFixedText(double value, int decimals)
+{
+    const double scaled = std::abs(value) * kPowersOfTen[std::size_t(decimals)];
+    if (!(scaled < kScaledBelow))
+        return std::nullopt;
+    auto whole = static_cast<unsigned long long>(scaled);
+    const double fraction = scaled - static_cast<double>(whole);
+    if (std::abs(fraction - 0.5) <= scaled * kUnitsInLastPlace)
+        return std::nullopt;
+    whole += fraction > 0.5;
+    char digits[24];
+    char* const end = std::end(digits);
+    char* first = end;
+    for (int written = 0; whole > 0 || written <= decimals; ++written) {
+        if (written == decimals && decimals > 0)
+            *--first = '.';
+        *--first = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    }
+    if (value < 0)
+        *--first = '-';
+    return std::string(first, end);
+}
+
 struct LocaleSeparators {
     QLocale locale;
     QString decimalPoint;
@@ -71,6 +107,8 @@ std::string fixedPointText(double value, int decimals)
     if (value == 0)
         value = 0;  // Qt writes no sign on a negative zero
     char buffer[64];
+    if (std::optional<std::string> text = scaledFixedText(value, decimals))
+        return *std::move(text);
     if (!isExactHalf(value, decimals)) {
         const auto written = std::to_chars(buffer, std::end(buffer), value, std::chars_format::fixed, decimals);
         return std::string(buffer, written.ptr);

@@ -159,6 +159,7 @@ void TRLCustomReport::TransferSurface()
 void TRLCustomReport::writeStoreData()
 {
     TRLGraphicStorage& store = *MasterReport()->m_pages;
+    store.FlushPages();
     store.setFirstPageNumber(m_firstPageNumber);
     store.setLastPageNumber(store.PageCount() + m_firstPageNumber - 1);
     store.setTitle(m_title);

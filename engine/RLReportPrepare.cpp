@@ -101,6 +101,10 @@ bool TRLCustomReport::prepareRun()
     refreshPrinterMetrics();
     ResetPager();
     PlaceForPrint();
+    // The page size and title known from the start, for a file written
+    // while the pages come; the page count follows at the end.
+    if (MasterReport() == this)
+        writeStoreData();
     walkRecords();
     m_state = rsFinishing;
     if (m_printEmpty && DetailCount() == 0)

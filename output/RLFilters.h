@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -23,6 +24,7 @@ namespace rl {
 
 class TRLGraphicSurface;
 class TFilterThread;
+struct TRLPipelineWriting;
 
 // Turns the pages of a page store into some output (the printer, a file).
 // Every filter that exists is listed in RegisteredFilters(), in creation
@@ -59,6 +61,17 @@ public:
     // ends it after the page in hand, as a cancel does.
     void RunOverPages(TRLGraphicStorage& store, int firstPage, int lastPage, bool inBackground);
 
+    // Runs prepare, which fills store from empty, on this thread, while the
+    // filter writes each page on a thread of its own as soon as it is
+    // added. The result is the file RunOverPages(store, 1, -1) would write
+    // after prepare: a page that read a report-wide value before its final
+    // one (a {LastPageNumber}) has the whole document written again once
+    // the preparation is over. Returns prepare's result; false, or prepare's
+    // error, leaves no document. The writer's error is raised once the
+    // preparation is over. A filter that shows its progress, or prints,
+    // writes after the preparation, in the foreground.
+    bool RunWhilePreparing(TRLGraphicStorage& store, const std::function<bool()>& prepare);
+
     bool Running() const { return m_running; }
     TRLGraphicStorage* Pages() const { return m_pages; }
     TfrmRLFeedBack* progressWindow() const { return m_progress; }
@@ -82,6 +95,7 @@ private:
     void runLoop(bool onRunThread);
     void runPages();
     void renderRange();
+    void writeWhileGrowing(TRLGraphicStorage& store, std::future<bool>& prepared, TRLPipelineWriting& writing);
     void openProgress();
     void stepProgress();
     void closeProgressAndRelease();

@@ -121,11 +121,127 @@ void TRLGraphicStorage::AddPage(std::unique_ptr<TRLGraphicSurface> surface)
 {
     if (!surface)
         return;
-    std::lock_guard guard(m_lock);
+    std::unique_lock lock(m_lock);
     surface->setStorage(this);
     surface->setStoreIndex(-1);  // always a new page of this store
-    writePage(*surface);
-    putInCache(std::move(surface));
+    if (m_growth.fileError)
+        std::rethrow_exception(m_growth.fileError);
+    if (!m_growth.readerAttached) {
+        writePage(*surface);
+        putInCache(std::move(surface));
+        return;
+    }
+    // Kept for the reader, who then needs not read it back from the file,
+    // and who writes it there.
+    surface->setStoreIndex(static_cast<int>(m_offsets.size()));
+    m_offsets.push_back(-1);
+    surface->setModified(true);
+    TRLGraphicSurface* page = surface.get();
+    m_cache.append(std::move(surface));
+    m_cache.pin(page);
+    m_growthChanged.notify_all();
+    m_growthChanged.wait(lock, [this] {
+        return !m_growth.readerAttached
+               || static_cast<int>(m_offsets.size()) - m_growth.taken < kGrowingLead;
+    });
+}
+
+void TRLGraphicStorage::BeginGrowing()
+{
+    std::lock_guard guard(m_lock);
+    Clear();
+    m_growth = Growth{};
+    m_growth.growing = true;
+    m_growth.readerAttached = true;
+}
+
+void TRLGraphicStorage::EndGrowing()
+{
+    std::lock_guard guard(m_lock);
+    m_growth.growing = false;
+    m_growthChanged.notify_all();
+}
+
+TRLPageLock TRLGraphicStorage::WaitForPage(int index)
+{
+    if (index < 0)
+        return {};
+    std::unique_lock lock(m_lock);
+    m_growth.reader = std::this_thread::get_id();
+    fileTakenPages(index);
+    m_growthChanged.wait(lock, [this, index] {
+        return index < static_cast<int>(m_offsets.size()) || !m_growth.growing;
+    });
+    TRLGraphicSurface* page = loadPage(index);
+    if (!page)
+        return {};
+    m_cache.pin(page);
+    if (m_growth.readerAttached) {
+        // The reader's pins on the pages up to this one go: it has them.
+        for (; m_growth.taken <= index && m_growth.taken < static_cast<int>(m_offsets.size());
+             ++m_growth.taken)
+            m_cache.unpin(m_cache.find(m_growth.taken));
+        m_growthChanged.notify_all();
+    }
+    return TRLPageLock(*this, std::move(lock), page);
+}
+
+void TRLGraphicStorage::ReaderDone()
+{
+    std::lock_guard guard(m_lock);
+    if (!m_growth.readerAttached)
+        return;
+    for (; m_growth.taken < static_cast<int>(m_offsets.size()); ++m_growth.taken)
+        m_cache.unpin(m_cache.find(m_growth.taken));
+    m_growth.readerAttached = false;
+    m_growthChanged.notify_all();
+}
+
+void TRLGraphicStorage::fileTakenPages(int below)
+{
+    const auto write = [this](TRLGraphicSurface& page) {
+        if (m_growth.fileError)
+            return;
+        try {
+            writePage(page);
+        } catch (...) {
+            m_growth.fileError = std::current_exception();
+        }
+    };
+    for (int i = 0; i < m_cache.size(); ++i) {
+        TRLGraphicSurface& page = m_cache.page(i);
+        if (page.isModified() && page.storeIndex() < below)
+            write(page);
+    }
+    m_cache.trim(write);
+}
+
+void TRLGraphicStorage::FlushPages()
+{
+    std::lock_guard guard(m_lock);
+    if (m_growth.fileError)
+        std::rethrow_exception(m_growth.fileError);
+    flush();
+}
+
+bool TRLGraphicStorage::ReaderSawFinalValues() const
+{
+    std::lock_guard guard(m_lock);
+    if (m_growth.clearedAfterTaking)
+        return false;
+    for (auto read = m_growth.reads.cbegin(); read != m_growth.reads.cend(); ++read) {
+        if (m_macros.find(read.key()) != read.value())
+            return false;
+    }
+    return true;
+}
+
+void TRLGraphicStorage::noteRead(const QString& name) const
+{
+    if (!m_growth.growing || m_growth.reader != std::this_thread::get_id())
+        return;
+    if (!m_growth.reads.contains(name))
+        m_growth.reads.insert(name, m_macros.find(name));
 }
 
 TRLGraphicSurface* TRLGraphicStorage::loadPage(int index)
@@ -210,6 +326,14 @@ void TRLGraphicStorage::flush()
 void TRLGraphicStorage::Clear()
 {
     std::lock_guard guard(m_lock);
+    if (m_growth.taken > 0) {
+        // What the reader took is gone: it no longer holds the preparation
+        // back, and what it makes will be made again.
+        m_growth.clearedAfterTaking = true;
+        m_growth.readerAttached = false;
+        m_growthChanged.notify_all();
+    }
+    m_growth.taken = 0;  // the reader's pins go with the cache
     m_file.truncate();
     m_offsets.clear();
     m_cache.clear();

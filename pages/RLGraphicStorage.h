@@ -9,8 +9,12 @@
 #include <QMetaObject>
 #include <QObject>
 
+#include <condition_variable>
+#include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <thread>
 #include <vector>
 
 class QIODevice;
@@ -88,6 +92,34 @@ public:
     // Forgets all pages and macros and empties the temporary file.
     void Clear();
 
+    // A store being filled while one reader on another thread takes its
+    // pages as they come (a file written while the report is prepared).
+    // BeginGrowing empties the store and opens it to that reader: from then
+    // on each page added stays in memory until the reader has taken it, and
+    // AddPage waits while the reader is kGrowingLead pages behind. The reader
+    // also writes the pages it has taken to the temporary file, on its
+    // thread; an error in doing so is raised by the next AddPage or by
+    // FlushPages, in the preparation.
+    // EndGrowing says no more pages will come. The reader calls
+    // WaitForPage with 0, 1, 2, ... and ReaderDone when it stops, for
+    // whatever reason, so that AddPage no longer waits for it.
+    static constexpr int kGrowingLead = 8;
+    void BeginGrowing();
+    void EndGrowing();
+    // Page index as GetPage gives it, once it has been added; an empty
+    // guard when growing ended without it.
+    TRLPageLock WaitForPage(int index);
+    void ReaderDone();
+    // Writes to the temporary file every page not yet there; raises the
+    // error met in writing one. The preparation calls it when its last page
+    // is added.
+    void FlushPages();
+    // After the growth: whether every report-wide value the reader read
+    // while the pages came (a page's {Title}, the paper size...) still has
+    // the value it read, and the store was not emptied after the reader
+    // took a page. When not, what the reader made must be made again.
+    bool ReaderSawFinalValues() const;
+
     // The report file (".rpf").
     void SaveToFile(const QString& fileName);
     void SaveToStream(QIODevice& stream);
@@ -144,6 +176,22 @@ private:
     void flush();
     void unpin(TRLGraphicSurface* page);
     void forget(QObject* holder);
+    // Under the lock: notes what the growing store's reader reads.
+    void noteRead(const QString& name) const;
+    // Under the lock, on the growing store's reader thread: writes the
+    // pages before index, which the reader is done with, and lets the cache
+    // shrink back; an error is kept for the preparation.
+    void fileTakenPages(int below);
+
+    struct Growth {
+        bool growing = false;
+        bool readerAttached = false;
+        bool clearedAfterTaking = false;
+        int taken = 0;  // pages the reader has taken
+        std::exception_ptr fileError;
+        std::optional<std::thread::id> reader;
+        QHash<QString, std::optional<QString>> reads;
+    };
 
     mutable std::recursive_mutex m_lock;
     std::vector<qint64> m_offsets;
@@ -153,6 +201,8 @@ private:
     TRLMacroList m_macros;
     QHash<QObject*, QMetaObject::Connection> m_holders;
     bool m_destroying = false;
+    mutable Growth m_growth;
+    std::condition_variable_any m_growthChanged;
 };
 
 }  // namespace rl

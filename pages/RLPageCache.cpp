@@ -15,20 +15,33 @@ TRLGraphicSurface* TRLPageCache::find(int storeIndex) const
 
 void TRLPageCache::put(std::unique_ptr<TRLGraphicSurface> page, const WriteBack& writeBack)
 {
-    if (size() >= kCapacity)
-        evictOldest(writeBack);
+    // Back to the capacity once pages grown past it are no longer in use.
+    while (size() >= kCapacity && evictOldest(writeBack)) {
+    }
     m_entries.push_back({std::move(page), 0});
 }
 
-void TRLPageCache::evictOldest(const WriteBack& writeBack)
+void TRLPageCache::append(std::unique_ptr<TRLGraphicSurface> page)
+{
+    m_entries.push_back({std::move(page), 0});
+}
+
+void TRLPageCache::trim(const WriteBack& writeBack)
+{
+    while (size() > kCapacity && evictOldest(writeBack)) {
+    }
+}
+
+bool TRLPageCache::evictOldest(const WriteBack& writeBack)
 {
     const auto oldest = std::find_if(m_entries.begin(), m_entries.end(),
                                      [](const Entry& entry) { return entry.pins == 0; });
     if (oldest == m_entries.end())
-        return;
+        return false;
     if (oldest->page->isModified())
         writeBack(*oldest->page);
     m_entries.erase(oldest);
+    return true;
 }
 
 TRLPageCache::Entry* TRLPageCache::entryOf(const TRLGraphicSurface* page)

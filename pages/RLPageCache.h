@@ -18,9 +18,14 @@ public:
     using WriteBack = std::function<void(TRLGraphicSurface&)>;
 
     TRLGraphicSurface* find(int storeIndex) const;
-    // Appends page; when the cache is full, the oldest unpinned page leaves
-    // it first, written back through writeBack when it was modified.
+    // Appends page; when the cache is full, the oldest unpinned pages leave
+    // it first, written back through writeBack when they were modified.
     void put(std::unique_ptr<TRLGraphicSurface> page, const WriteBack& writeBack);
+    // Appends page without making room: trim does that later.
+    void append(std::unique_ptr<TRLGraphicSurface> page);
+    // Lets the oldest unpinned pages go until the cache is within its
+    // capacity, as put does.
+    void trim(const WriteBack& writeBack);
     void pin(TRLGraphicSurface* page);
     void unpin(TRLGraphicSurface* page);
     void clear();
@@ -33,7 +38,7 @@ private:
         std::unique_ptr<TRLGraphicSurface> page;
         int pins = 0;
     };
-    void evictOldest(const WriteBack& writeBack);
+    bool evictOldest(const WriteBack& writeBack);
     Entry* entryOf(const TRLGraphicSurface* page);
 
     std::vector<Entry> m_entries;

@@ -51,6 +51,7 @@ int pixelsFromMillimetres(double millimetres)
 std::optional<QString> TRLGraphicStorage::findMacro(const QString& name) const
 {
     std::lock_guard guard(m_lock);
+    noteRead(name);
     return m_macros.find(name);
 }
 
@@ -63,6 +64,7 @@ void TRLGraphicStorage::setMacro(const QString& name, const QString& value)
 int TRLGraphicStorage::FirstPageNumber() const
 {
     std::lock_guard guard(m_lock);
+    noteRead(u"FirstPageNumber"_s);
     return m_macros.integerValue(u"FirstPageNumber"_s, 0);
 }
 
@@ -74,6 +76,7 @@ void TRLGraphicStorage::setFirstPageNumber(int value)
 int TRLGraphicStorage::LastPageNumber() const
 {
     std::lock_guard guard(m_lock);
+    noteRead(u"LastPageNumber"_s);
     return m_macros.integerValue(u"LastPageNumber"_s, 0);
 }
 
@@ -95,6 +98,7 @@ void TRLGraphicStorage::setTitle(const QString& value)
 int TRLGraphicStorage::Orientation() const
 {
     std::lock_guard guard(m_lock);
+    noteRead(u"Orientation"_s);
     return m_macros.integerValue(u"Orientation"_s, 1);
 }
 
@@ -106,6 +110,7 @@ void TRLGraphicStorage::setOrientation(int value)
 double TRLGraphicStorage::PaperWidth() const
 {
     std::lock_guard guard(m_lock);
+    noteRead(u"PaperWidth"_s);
     return m_macros.millimetres(u"PaperWidth"_s);
 }
 
@@ -118,6 +123,7 @@ void TRLGraphicStorage::setPaperWidth(double millimetres)
 double TRLGraphicStorage::PaperHeight() const
 {
     std::lock_guard guard(m_lock);
+    noteRead(u"PaperHeight"_s);
     return m_macros.millimetres(u"PaperHeight"_s);
 }
 
@@ -130,6 +136,7 @@ void TRLGraphicStorage::setPaperHeight(double millimetres)
 int TRLGraphicStorage::Width() const
 {
     std::lock_guard guard(m_lock);
+    noteRead(u"Width"_s);
     return m_macros.integerValue(u"Width"_s, 0);
 }
 
@@ -141,6 +148,7 @@ void TRLGraphicStorage::setWidth(int value)
 int TRLGraphicStorage::Height() const
 {
     std::lock_guard guard(m_lock);
+    noteRead(u"Height"_s);
     return m_macros.integerValue(u"Height"_s, 0);
 }
 

@@ -55,6 +55,10 @@ void TRLGraphicSurface::appendRect(const TRect& target, const TRLGraphicSurface&
     const double fy = static_cast<double>(target.bottom - target.top) / (sourceRect.bottom - sourceRect.top);
     const int dx = target.left - roundToInt(sourceRect.left * fx);
     const int dy = target.top - roundToInt(sourceRect.top * fy);
+    // A band placed at its own size, as every band of a note is: scaling a
+    // text by one rounds each of its whole numbers to itself (a pen's width
+    // would not stay, as no pen is narrower than one pixel after scaling).
+    const bool sameSize = fx == 1.0 && fy == 1.0;
     SetClipRect(target);
     try {
         const std::size_t count = source.m_objects.size();
@@ -62,7 +66,8 @@ void TRLGraphicSurface::appendRect(const TRect& target, const TRLGraphicSurface&
             if (!intersects(source.m_objects[i]->bounds(), sourceRect))
                 continue;
             TRLGraphicObject& placed = place(i);
-            placed.Scale(fx, fy);
+            if (!sameSize || placed.typeCode() != otText)
+                placed.Scale(fx, fy);
             placed.Offset(dx, dy);
         }
     } catch (...) {

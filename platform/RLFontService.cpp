@@ -59,6 +59,11 @@ int textWidth(const QFont& font, const QString& text)
     return measured().width(font, text);
 }
 
+int paddedTextWidth(const QFont& font, const QString& text)
+{
+    return measured().paddedWidth(font, text);
+}
+
 int textHeight(const QFont& font, const QString& /*text*/)
 {
     return measured().height(font);

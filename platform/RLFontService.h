@@ -32,6 +32,8 @@ QFont platformFont(const FontRequest& request);
 // Width and height of a text in whole pixels at 96 pixels per inch (the
 // screen's): width is the advance, height ascent + descent.
 int textWidth(const QFont& font, const QString& text);
+// The width of text followed by one blank, as a control measures its caption.
+int paddedTextWidth(const QFont& font, const QString& text);
 int textHeight(const QFont& font, const QString& text);
 
 // The size in points of a font given as a character height in pixels at 96

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <memory>
 #include <optional>
 
 namespace rl::platform {
@@ -407,27 +408,57 @@ qint32 advanceOf(const QRawFont& raw, const std::bitset<256>& plain, char16_t ch
     return advance.size() == 1 ? qint32(qRound(advance[0].x() * 64)) : -1;
 }
 
+// The metrics of a font, made when a font of its description is first asked
+// for in any thread; never freed, as a report uses a handful of fonts.
+TextWidthCache::FontMetricsTable& sharedMetricsOf(const QFont& font)
+{
+    static QMutex mutex;
+    static QHash<QString, std::shared_ptr<TextWidthCache::FontMetricsTable>> known;
+    const QString key = font.toString() + u'|' + QString::number(int(font.hintingPreference())) + u'|'
+                        + QString::number(int(font.kerning()));
+    const QMutexLocker lock(&mutex);
+    if (const auto found = known.constFind(key); found != known.cend())
+        return **found;
+    auto metrics = std::make_shared<TextWidthCache::FontMetricsTable>();
+    const QFontMetrics fontMetrics(font);
+    metrics->height = fontMetrics.height();
+    metrics->ascent = fontMetrics.ascent();
+    if (const QRawFont raw = QRawFont::fromFont(font); raw.isValid())
+        metrics->plain = plainCharactersOf(raw);
+    for (std::size_t c = 0; c < metrics->advances.size(); ++c)
+        metrics->advances[c].store(metrics->plain[c] ? TextWidthCache::FontMetricsTable::unmeasured : -1,
+                                   std::memory_order_relaxed);
+    return **known.insert(key, std::move(metrics));
+}
+
 }  // namespace
 
-int TextWidthCache::plainWidth(FontTable& table, const QString& text)
+int TextWidthCache::plainWidth(FontTable& table, QStringView text, QStringView suffix)
 {
-    if (table.advances.empty()) {
-        table.raw = QRawFont::fromFont(table.font);
-        if (table.raw.isValid())
-            table.plain = plainCharactersOf(table.raw);
-        table.advances.assign(256, unmeasured);
-    }
+    FontMetricsTable& metrics = *table.metrics;
     qint64 sum = 0;
-    for (const QChar c : text) {
-        const char16_t code = c.unicode();
-        if (code > 0xff || !table.plain[code])
-            return -1;
-        qint32& advance = table.advances[code];
-        if (advance == unmeasured)
-            advance = advanceOf(table.raw, table.plain, code);
-        if (advance < 0)
-            return -1;
-        sum += advance;
+    for (const QStringView part : {text, suffix}) {
+        for (const QChar c : part) {
+            const char16_t code = c.unicode();
+            if (code > 0xff)
+                return -1;
+            // One look-up per character: the advance, or a character not
+            // measured yet, or one that needs the layout.
+            qint32 advance = metrics.advances[code].load(std::memory_order_relaxed);
+            if (advance < 0) {
+                if (advance != FontMetricsTable::unmeasured)
+                    return -1;
+                if (!table.raw.isValid())
+                    table.raw = QRawFont::fromFont(table.font);
+                if (!table.raw.isValid())
+                    return -1;
+                advance = advanceOf(table.raw, metrics.plain, code);
+                metrics.advances[code].store(advance, std::memory_order_relaxed);
+                if (advance < 0)
+                    return -1;
+            }
+            sum += advance;
+        }
     }
     // The text layout rounds its width half up.
     return int((sum + 32) >> 6);
@@ -436,24 +467,35 @@ int TextWidthCache::plainWidth(FontTable& table, const QString& text)
 int TextWidthCache::width(const QFont& font, const QString& text)
 {
     FontTable& table = tableFor(font);
+    // Summing the advances costs less than hashing the text, and texts that
+    // never repeat (descriptions, amounts) would only fill the table.
+    if (const int plain = plainWidth(table, text); plain >= 0)
+        return plain;
     QHash<QString, int>& widths = table.widths;
     if (const auto found = widths.constFind(text); found != widths.cend())
         return *found;
     if (widths.size() >= maxTextsPerFont)
         widths.clear();
-    int measured = plainWidth(table, text);
-    if (measured < 0)
-        measured = QFontMetrics(font).horizontalAdvance(text);
+    const int measured = QFontMetrics(font).horizontalAdvance(text);
     widths.insert(text, measured);
     return measured;
 }
 
+int TextWidthCache::paddedWidth(const QFont& font, const QString& text)
+{
+    if (const int plain = plainWidth(tableFor(font), text, u" "); plain >= 0)
+        return plain;
+    return width(font, text + u' ');
+}
+
 int TextWidthCache::height(const QFont& font)
 {
-    FontTable& table = tableFor(font);
-    if (table.height < 0)
-        table.height = QFontMetrics(font).height();
-    return table.height;
+    return tableFor(font).metrics->height;
+}
+
+int TextWidthCache::ascent(const QFont& font)
+{
+    return tableFor(font).metrics->ascent;
 }
 
 TextWidthCache::FontTable& TextWidthCache::tableFor(const QFont& font)
@@ -470,7 +512,7 @@ TextWidthCache::FontTable& TextWidthCache::tableFor(const QFont& font)
     }
     if (m_tables.size() >= std::size_t(maxFonts))
         m_tables.erase(m_tables.begin());
-    m_tables.push_back(FontTable{font, {}, -1, {}, {}, {}});
+    m_tables.push_back(FontTable{font, {}, &sharedMetricsOf(font), {}});
     m_last = m_tables.size() - 1;
     return m_tables.back();
 }

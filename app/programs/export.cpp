@@ -1,4 +1,5 @@
 #include "app/ExportCommand.h"
+#include "platform/RLFontConfigLoad.h"
 #include "platform/RLRuntimeFolder.h"
 
 #include <QApplication>
@@ -12,7 +13,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     rl::platform::provideRuntimeFolder();
+    rl::platform::FontConfigurationLoad fontConfiguration;
     QApplication application(argc, argv);
+    fontConfiguration.wait();
     QTextStream out(stdout);
     QTextStream err(stderr);
     return rl::app::runExportCommand(QCoreApplication::arguments(), out, err);

@@ -3,6 +3,7 @@
 #include "common/RLCommandInfo.h"
 #include "output/RLSaveCommand.h"
 #include "platform/RLQtTranslations.h"
+#include "platform/RLFontConfigLoad.h"
 #include "platform/RLRuntimeFolder.h"
 #include "preview/RLPreviewCommands.h"
 #include "preview/RLPreviewWindow.h"
@@ -95,7 +96,9 @@ int main(int argc, char** argv)
     if (const auto status = rl::answerInfoRequest(argc, argv, info()))
         return *status;
     rl::platform::provideRuntimeFolder();
+    rl::platform::FontConfigurationLoad fontConfiguration;
     QApplication application(argc, argv);
+    fontConfiguration.wait();
     // Lets desktops match the window with the program's desktop entry and icon.
     QGuiApplication::setDesktopFileName(u"impressao-pedido"_s);
     const auto qtTexts = rl::platform::qtTranslationsFor(QLocale::system());

@@ -32,7 +32,22 @@ struct Section {
     qsizetype exponentAt = -1;  // index of the "E" in pattern
     int exponentDigits = 0;
     bool exponentAlwaysSigned = false;
+    // Only placeholders, group commas and one point ("###,##0.00"): the
+    // digits are written straight, without walking the pattern.
+    bool plain = false;
 };
+
+bool isPlainPattern(const Section& s)
+{
+    if (s.exponentAt >= 0 || s.pattern.count(u'.') > 1)
+        return false;
+    for (qsizetype i = 0; i < s.pattern.size(); ++i) {
+        const QChar c = s.pattern.at(i);
+        if (s.literal.at(i) || !(c == u'#' || c == u'0' || c == u',' || c == u'.'))
+            return false;
+    }
+    return true;
+}
 
 QStringList splitSections(const QString& mask)
 {
@@ -109,6 +124,7 @@ Section parseSection(const QString& text)
                 ++s.requiredIntegerDigits;
         }
     }
+    s.plain = isPlainPattern(s);
     return s;
 }
 
@@ -168,6 +184,8 @@ private:
 
     QString place(int exponent)
     {
+        if (m_s.plain)
+            return placePlain();
         Buffer out;
         int integerPlace = 0;
         int decimalPlace = 0;
@@ -193,6 +211,30 @@ private:
         }
         if (m_s.exponentAt >= 0)
             append(out, exponentText(exponent));
+        return QString(reinterpret_cast<const QChar*>(out.constData()), out.size());
+    }
+
+    // What place writes for a plain pattern: every integer digit (none
+    // without integer placeholders), grouped by three when asked, then the
+    // point and the decimals when there are any.
+    QString placePlain() const
+    {
+        Buffer out;
+        if (m_s.integerPlaces > 0) {
+            const qsizetype size = std::ssize(m_integer);
+            const QString separator = m_s.grouping ? groupSeparatorOf(m_locale) : QString();
+            for (qsizetype d = 0; d < size; ++d) {
+                out.append(static_cast<char16_t>(m_integer[static_cast<std::size_t>(d)]));
+                const qsizetype remaining = size - d - 1;
+                if (m_s.grouping && remaining > 0 && remaining % 3 == 0)
+                    append(out, separator);
+            }
+        }
+        if (!m_fraction.empty()) {
+            append(out, decimalPointOf(m_locale));
+            for (const char digit : m_fraction)
+                out.append(static_cast<char16_t>(digit));
+        }
         return QString(reinterpret_cast<const QChar*>(out.constData()), out.size());
     }
 

@@ -32,7 +32,7 @@ QSize TRLTextMeasure::spaced(const TRLSurfaceFont& font, const QString& text)
     const QFont& platformFont = this->font(font);
     if (!m_size || m_text != text) {
         m_text = text;
-        m_size = QSize(platform::textWidth(platformFont, text + u' '), lineHeight(platformFont));
+        m_size = QSize(platform::paddedTextWidth(platformFont, text), lineHeight(platformFont));
     }
     return *m_size;
 }

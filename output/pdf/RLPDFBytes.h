@@ -38,6 +38,9 @@ public:
         return at;
     }
 
+    // Gives back the last count bytes.
+    void shrink(qsizetype count) { m_size -= count; }
+
     qsizetype size() const { return m_size; }
     bool isEmpty() const { return m_size == 0; }
     const char* data() const { return m_data.get(); }

@@ -207,11 +207,12 @@ void PageContentWriter::visit(const TRLTextObject& object)
     const bool justified = object.alignment() == mtaJustify;
     const int paddedWidth =
         justified || TextCellUsesWidth(object.alignment()) ? paddedTextWidth(text, font) : 0;
-    const TRLTextMeasures measures{paddedWidth, m_resources.blankWidth(font), m_resources.lineHeight(font)};
+    const TextFontMeasures fontMeasures = m_resources.fontMeasures(font);
+    const TRLTextMeasures measures{paddedWidth, fontMeasures.blankWidth, fontMeasures.lineHeight};
     const QPoint cell = TextCellOrigin(QRect(b.left, b.top, b.right - b.left, b.bottom - b.top),
                                        object.origin().x(), object.origin().y(), object.alignment(),
                                        object.layout(), measures);
-    const int baselineY = cell.y() + m_resources.ascent(font);
+    const int baselineY = cell.y() + fontMeasures.ascent;
     const QPointF baseline(cell.x() * kPointsPerPixel, (static_cast<double>(m_pageHeight) - baselineY) * kPointsPerPixel);
     const double spread = justified ? blankSpread(text, paddedWidth, b.right - cell.x()) : 0;
     if (m_resources.appendGlyphText(m_out, font, text, baseline, spread)) {
@@ -230,7 +231,10 @@ void PageContentWriter::visit(const TRLTextObject& object)
     if (justified)
         justify(text, paddedWidth, b.right - cell.x());
     m_out.append('(');
-    appendEscaped(m_out, m_resources.encodeText(text));
+    // Most texts are plain ASCII; the others go through the code page, which
+    // notes what it cannot hold.
+    if (!appendPlainAscii(m_out, text))
+        appendEscaped(m_out, m_resources.encodeText(text));
     line(") Tj");
     line("ET");
     line("Q");
@@ -238,10 +242,7 @@ void PageContentWriter::visit(const TRLTextObject& object)
 
 int PageContentWriter::paddedTextWidth(const QString& text, const TextFont& font)
 {
-    // Built in a string reused from text to text.
-    m_padded.resize(0);
-    m_padded.append(text).append(u' ');
-    return m_resources.textWidth(font, m_padded);
+    return m_resources.paddedTextWidth(font, text);
 }
 
 // The page spreads a justified text over its room, less one blank, by

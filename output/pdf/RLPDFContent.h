@@ -18,6 +18,12 @@ struct TextFont {
     unsigned style = 0;
 };
 
+struct TextFontMeasures {
+    int blankWidth = 0;
+    int lineHeight = 0;
+    int ascent = 0;
+};
+
 // What a page's content stream needs from the document being written.
 class PageResources {
 public:
@@ -27,12 +33,11 @@ public:
     // The image number written for the object's picture; 0 when it holds
     // none, and nothing is drawn.
     virtual int imageNumber(const TRLImageObject& image) const = 0;
-    // The width in page pixels of a text in the font, and the font's blank
-    // width, line height and ascent, measured as the page measures them.
-    virtual int textWidth(const TextFont& font, const QString& text) = 0;
-    virtual int blankWidth(const TextFont& font) = 0;
-    virtual int lineHeight(const TextFont& font) = 0;
-    virtual int ascent(const TextFont& font) = 0;
+    // The width in page pixels of a text followed by one blank in the font,
+    // and the font's blank width, line height and ascent, measured as the
+    // page measures them.
+    virtual int paddedTextWidth(const TextFont& font, const QString& text) = 0;
+    virtual TextFontMeasures fontMeasures(const TextFont& font) = 0;
     // The text's Windows-1252 bytes, noting the characters that were lost;
     // valid until the next call.
     virtual QByteArrayView encodeText(const QString& text) = 0;
@@ -94,7 +99,6 @@ private:
     Bytes& m_out;
     int m_pageHeight;
     PageResources& m_resources;
-    QString m_padded;
 };
 
 }  // namespace rl::pdf

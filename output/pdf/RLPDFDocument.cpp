@@ -264,7 +264,7 @@ const Document::FontMeasures& Document::measureFont(const TextFont& font)
     if (font.pointSize != m_measured.pointSize || font.style != m_measured.style || font.name != m_measured.name) {
         m_measured = font;
         QFont platformFont = platform::platformFont({font.name, font.pointSize, font.style, 96});
-        const int ascent = QFontMetrics(platformFont).ascent();
+        const int ascent = m_widths.ascent(platformFont);
         const int blank = m_widths.width(platformFont, QStringLiteral(" "));
         const int height = m_widths.height(platformFont);
         m_measures = {std::move(platformFont), ascent, blank, height};
@@ -272,24 +272,15 @@ const Document::FontMeasures& Document::measureFont(const TextFont& font)
     return m_measures;
 }
 
-int Document::textWidth(const TextFont& font, const QString& text)
+int Document::paddedTextWidth(const TextFont& font, const QString& text)
 {
-    return m_widths.width(measureFont(font).font, text);
+    return m_widths.paddedWidth(measureFont(font).font, text);
 }
 
-int Document::blankWidth(const TextFont& font)
+TextFontMeasures Document::fontMeasures(const TextFont& font)
 {
-    return measureFont(font).blankWidth;
-}
-
-int Document::lineHeight(const TextFont& font)
-{
-    return measureFont(font).lineHeight;
-}
-
-int Document::ascent(const TextFont& font)
-{
-    return measureFont(font).ascent;
+    const FontMeasures& measures = measureFont(font);
+    return {measures.blankWidth, measures.lineHeight, measures.ascent};
 }
 
 bool Document::appendGlyphText(Bytes& out, const TextFont& font, const QString& text, QPointF baseline,

@@ -79,10 +79,8 @@ public:
 private:
     int fontIndex(const QString& name, unsigned style) override;
     int imageNumber(const TRLImageObject& image) const override;
-    int textWidth(const TextFont& font, const QString& text) override;
-    int blankWidth(const TextFont& font) override;
-    int lineHeight(const TextFont& font) override;
-    int ascent(const TextFont& font) override;
+    int paddedTextWidth(const TextFont& font, const QString& text) override;
+    TextFontMeasures fontMeasures(const TextFont& font) override;
     QByteArrayView encodeText(const QString& text) override;
     bool appendGlyphText(Bytes& out, const TextFont& font, const QString& text, QPointF baseline,
                          double blankExtra) override;

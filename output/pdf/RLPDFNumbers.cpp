@@ -88,6 +88,46 @@ struct ComponentTexts {
     std::array<Text, 256> texts;
 };
 
+// pixels x 0.75 written out, for any pixels.
+void writePixelsAsPoints(Bytes& out, long long pixels)
+{
+    // Three quarters of a whole number: the fraction is one of four.
+    static constexpr std::array<QByteArrayView, 4> kQuarters = {"", ".25", ".5", ".75"};
+    const bool negative = pixels < 0;
+    const unsigned long long magnitude =
+        3 * (negative ? 0ULL - static_cast<unsigned long long>(pixels) : static_cast<unsigned long long>(pixels));
+    const unsigned long long whole = magnitude / 4;
+    const QByteArrayView quarter = kQuarters[magnitude % 4];
+    char* first = roomEndingAt(out, negative + digitCount(whole) + quarter.size()) - quarter.size();
+    for (qsizetype i = 0; i < quarter.size(); ++i)
+        first[i] = quarter[i];
+    first = digitsBefore(first, whole);
+    if (negative)
+        first[-1] = '-';
+}
+
+// The texts of pixels x 0.75 for the pixels of a page (an A4 page is 794 by
+// 1123), made once by writePixelsAsPoints: every text placed on a page
+// writes four or six of them.
+struct PagePixelTexts {
+    static constexpr int kCount = 2048;
+    PagePixelTexts()
+    {
+        for (int pixels = 0; pixels < kCount; ++pixels) {
+            Bytes out;
+            writePixelsAsPoints(out, pixels);
+            Text& text = texts[std::size_t(pixels)];
+            text.size = out.size();
+            std::copy_n(out.data(), out.size(), text.bytes.begin());
+        }
+    }
+    struct Text {
+        std::array<char, 8> bytes{};
+        qsizetype size = 0;
+    };
+    std::array<Text, kCount> texts;
+};
+
 }  // namespace
 
 void appendInteger(Bytes& out, long long value)
@@ -134,20 +174,15 @@ void appendReal(Bytes& out, double value)
 
 void appendPixelsAsPoints(Bytes& out, long long pixels)
 {
-    // Three quarters of a whole number: the fraction is one of four.
-    static constexpr std::array<QByteArrayView, 4> kQuarters = {"", ".25", ".5", ".75"};
-    const bool negative = pixels < 0;
-    const unsigned long long magnitude =
-        3 * (negative ? 0ULL - static_cast<unsigned long long>(pixels) : static_cast<unsigned long long>(pixels));
-    const unsigned long long whole = magnitude / 4;
-    const QByteArrayView quarter = kQuarters[magnitude % 4];
-    char* first = roomEndingAt(out, negative + digitCount(whole) + quarter.size()) - quarter.size();
-    for (qsizetype i = 0; i < quarter.size(); ++i)
-        first[i] = quarter[i];
-    first = digitsBefore(first, whole);
-    if (negative)
-        first[-1] = '-';
+    static const PagePixelTexts table;
+    if (pixels >= 0 && pixels < PagePixelTexts::kCount) {
+        const PagePixelTexts::Text& text = table.texts[std::size_t(pixels)];
+        out.appendFromBlock(text.bytes, text.size);
+        return;
+    }
+    writePixelsAsPoints(out, pixels);
 }
+
 
 QByteArray realText(double value)
 {

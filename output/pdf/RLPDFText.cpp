@@ -41,4 +41,18 @@ void appendEscaped(Bytes& out, QByteArrayView bytes)
     out.append(run, end - run);
 }
 
+bool appendPlainAscii(Bytes& out, QStringView text)
+{
+    char* const first = out.extend(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 32 || c >= 127 || needsEscape(static_cast<char>(c))) {
+            out.shrink(text.size());
+            return false;
+        }
+        first[i] = static_cast<char>(c);
+    }
+    return true;
+}
+
 }  // namespace rl::pdf

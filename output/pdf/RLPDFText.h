@@ -3,6 +3,7 @@
 #include "output/pdf/RLPDFBytes.h"
 
 #include <QByteArrayView>
+#include <QStringView>
 
 namespace rl::pdf {
 
@@ -11,5 +12,10 @@ namespace rl::pdf {
 // three octal digits; every other byte, 128-255 included, stays as it is
 // (the font's WinAnsi encoding gives it its meaning).
 void appendEscaped(Bytes& out, QByteArrayView bytes);
+
+// Writes text as its own bytes when it holds only printable ASCII that needs
+// no escape, which is what it would become through Windows-1252 and
+// appendEscaped; returns false, writing nothing, for any other text.
+bool appendPlainAscii(Bytes& out, QStringView text);
 
 }  // namespace rl::pdf

@@ -68,8 +68,11 @@ TEST(FixedPointText, AgreesWithQtOverManyValues)
         const int scale = powers(random);
         const double value = static_cast<double>(units(random)) / std::pow(10.0, scale);
         const double half = static_cast<double>(units(random)) / std::ldexp(1.0, scale + 1);
+        // Up to 10^14, where a double no longer holds every cent.
+        const double large = static_cast<double>(units(random)) * 1e6 + static_cast<double>(units(random)) / 1e8;
         for (int decimals = 0; decimals <= 4; ++decimals) {
             ASSERT_EQ(fixedPointText(value, decimals), qtFixed(value, decimals)) << value << " " << decimals;
+            ASSERT_EQ(fixedPointText(large, decimals), qtFixed(large, decimals)) << large << " " << decimals;
             ASSERT_EQ(fixedPointText(half, decimals), qtFixed(half, decimals)) << half << " " << decimals;
             ties += decimals == scale && std::fmod(std::abs(half) * std::pow(10.0, decimals), 1.0) == 0.5;
         }

@@ -51,7 +51,8 @@ QString latin1Printable()
 // Texts measured from the fonts' own advances must be exactly as wide as
 // the text layout makes them, ligatures (fi, ffl), soft hyphens, combining
 // marks and characters the fonts lack included: every pair of Latin-1
-// characters, random runs of them, and what notes print.
+// characters, random runs of them, and what notes print; alone and followed
+// by a blank.
 TEST(TextWidth, EqualsTheTextLayoutsWidth)
 {
     const QString characters = latin1Printable();
@@ -85,6 +86,12 @@ TEST(TextWidth, EqualsTheTextLayoutsWidth)
             if (measured != expected && ++wrong <= 5)
                 ADD_FAILURE() << '"' << text.toStdString() << "\" in " << font.toString().toStdString() << ": "
                               << measured << " instead of " << expected;
+            // A caption is measured with one blank after it, rounded once.
+            const int expectedPadded = metrics.horizontalAdvance(text + u' ');
+            const int padded = cache.paddedWidth(font, text);
+            if (padded != expectedPadded && ++wrong <= 5)
+                ADD_FAILURE() << '"' << text.toStdString() << " \" in " << font.toString().toStdString() << ": "
+                              << padded << " instead of " << expectedPadded;
         }
         EXPECT_EQ(wrong, 0) << font.toString().toStdString();
     }

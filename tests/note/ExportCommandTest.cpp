@@ -5,6 +5,8 @@
 #include "app/ExportCommand.h"
 #include "app/NotePageFiles.h"
 #include "engine/RLReport.h"
+#include "output/RLPDFFilter.h"
+#include "output/RLXLSFilter.h"
 #include "pages/RLByteStream.h"
 #include "rl/Version.h"
 
@@ -190,6 +192,40 @@ TEST_F(ExportCommand, WritesThePdf)
     for (const QString& font : {u"Verdana,Bold"_s, u"Verdana "_s, u"Arial,BoldItalic"_s, u"Arial,Bold"_s})
         EXPECT_TRUE(fonts.contains(font)) << fonts.toStdString();
     EXPECT_FALSE(fonts.contains(u" yes "_s)) << "no font is embedded";
+}
+
+// The PDF and the workbook are written while the note is prepared: the
+// same bytes as written from the prepared note (the PDF's creation time
+// aside), for one page and for two.
+TEST_F(ExportCommand, WritesWhilePreparingWhatIsWrittenAfterwards)
+{
+    const auto withoutCreationTime = [](const QString& fileName) {
+        QFile file(fileName);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << fileName.toStdString();
+        QByteArray bytes = file.readAll();
+        const qsizetype date = bytes.indexOf("/CreationDate(");
+        return date < 0 ? bytes : bytes.remove(date, bytes.indexOf(')', date) + 1 - date);
+    };
+    const QStringList extensions{u"pdf"_s, u"xls"_s};
+    for (const QString& order : {u"123"_s, u"150"_s}) {
+        for (const QString& extension : extensions) {
+            const Outcome outcome = runExport({u"--data"_s, demoPath(), order, output(u"while."_s + extension)});
+            ASSERT_EQ(outcome.status, app::exportWritten) << outcome.err.toStdString();
+        }
+        const std::unique_ptr<app::TForm1> form = prepared(order);
+        for (const QString& extension : extensions) {
+            SCOPED_TRACE((order + u'.' + extension).toStdString());
+            TRLCustomSaveFilter& filter = extension == u"pdf"_s
+                                              ? static_cast<TRLCustomSaveFilter&>(*form->RLPDFFilter1)
+                                              : *form->RLXLSFilter1;
+            filter.setShowProgress(false);
+            filter.setFileName(output(u"after."_s + extension));
+            filter.RunOverPages(*form->RLReport1->Pages(), 1, -1, false);
+            const QByteArray written = withoutCreationTime(output(u"while."_s + extension));
+            EXPECT_GT(written.size(), 1000);
+            EXPECT_TRUE(written == withoutCreationTime(output(u"after."_s + extension)));
+        }
+    }
 }
 
 TEST_F(ExportCommand, AFailingPageLeavesNoPageBehind)

@@ -2,6 +2,7 @@
 
 #include "PdfFixture.h"
 
+#include "common/RLWin1252.h"
 #include "output/pdf/RLPDFNumbers.h"
 #include "output/pdf/RLPDFText.h"
 #include "platform/RLFontService.h"
@@ -83,13 +84,19 @@ TEST(PdfNumbers, PixelsAsPointsMatchTheirRealText)
     constexpr long long widest = 2LL * std::numeric_limits<int>::max() + 1;
     QList<long long> pixels = {-widest, widest, std::numeric_limits<int>::min(),
                                std::numeric_limits<int>::max(), -1123 * 4, 1123 * 4};
-    for (int p = -2000; p <= 2000; ++p)
+    for (int p = -2100; p <= 2100; ++p)
         pixels.append(p);
     for (const long long p : pixels) {
         pdf::Bytes out;
         pdf::appendPixelsAsPoints(out, p);
         EXPECT_EQ(out.toByteArray(), pdf::realText(p * 0.75)) << p;
         EXPECT_EQ(out.toByteArray(), pdf::realText(p / 96.0 * 72.0)) << p;
+        // After other bytes, as in a content stream.
+        pdf::Bytes after;
+        after.append("1 ");
+        pdf::appendPixelsAsPoints(after, p);
+        after.append(' ');
+        EXPECT_EQ(after.toByteArray(), "1 " + pdf::realText(p * 0.75) + ' ') << p;
     }
 }
 
@@ -105,6 +112,26 @@ TEST(PdfText, EscapesDelimitersAndControlBytesOnly)
         pdf::Bytes out;
         pdf::appendEscaped(out, raw);
         EXPECT_EQ(out.toByteArray(), escaped) << raw.toStdString();
+    }
+}
+
+// Plain ASCII goes straight out as the bytes the code page and the escapes
+// would make; anything else is left to them, with nothing written.
+TEST(PdfText, PlainAsciiGoesAsItsOwnBytesOnly)
+{
+    const std::pair<QString, bool> cases[] = {
+        {u"Produto 12 - 3,50 x 7"_s, true}, {u""_s, true}, {u" ~!"_s, true},
+        {u"(a)"_s, false}, {u"a\\b"_s, false}, {u"Descri\u00e7\u00e3o"_s, false},
+        {u"tab\t"_s, false}, {u"\u007f"_s, false}, {u"\u20ac"_s, false},
+    };
+    for (const auto& [text, plain] : cases) {
+        pdf::Bytes out;
+        out.append("q ");
+        EXPECT_EQ(pdf::appendPlainAscii(out, text), plain) << text.toStdString();
+        pdf::Bytes escaped;
+        escaped.append("q ");
+        pdf::appendEscaped(escaped, toWin1252(text));
+        EXPECT_EQ(out.toByteArray(), plain ? escaped.toByteArray() : QByteArray("q ")) << text.toStdString();
     }
 }
 

@@ -1,12 +1,16 @@
+#include "EnvironmentScope.h"
+#include "common/RLError.h"
 #include "pages/RLMetaFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QTemporaryFile>
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 using namespace Qt::Literals::StringLiterals;
@@ -186,6 +190,71 @@ TEST(GraphicStorage, AWriterWaitsForAReaderToFinish)
     writer.join();
     EXPECT_TRUE(added);
     EXPECT_EQ(store.PageCount(), 2);
+}
+
+// While growing, pages added stay in memory until the reader takes them,
+// and the preparation waits when the reader is kGrowingLead pages behind;
+// once the reader is done it waits no more, and the pages it never took
+// still read back.
+TEST(GraphicStorage, AGrowingStoreWaitsForItsReaderUntilTheReaderIsDone)
+{
+    constexpr int lead = TRLGraphicStorage::kGrowingLead;
+    TRLGraphicStorage store;
+    store.BeginGrowing();
+    std::atomic<int> added{0};
+    std::thread preparation([&] {
+        for (int i = 0; i < 3 * lead; ++i) {
+            store.AddPage(numberedPage(i));
+            ++added;
+        }
+    });
+    for (int waited = 0; store.PageCount() < lead && waited < 1000; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(store.PageCount(), lead);
+    EXPECT_EQ(store.cachedPageIndexes().size(), lead);
+    {
+        const TRLPageLock first = store.WaitForPage(0);
+        ASSERT_TRUE(first);
+        EXPECT_EQ(firstText(*first), u"Página 0"_s);
+    }
+    store.ReaderDone();
+    preparation.join();
+    store.EndGrowing();
+    EXPECT_EQ(added, 3 * lead);
+    EXPECT_LE(store.cachedPageIndexes().size(), TRLPageCache::kCapacity);
+    EXPECT_FALSE(store.WaitForPage(3 * lead));
+    const TRLPageLock middle = store.GetPage(lead + 1);
+    ASSERT_TRUE(middle);
+    EXPECT_EQ(firstText(*middle), u"Página %1"_s.arg(lead + 1));
+}
+
+// The reader writes the pages it took to the temporary file; when that
+// fails, the preparation hears of it at its next page and at its end.
+TEST(GraphicStorage, APageTheReaderCannotWriteFailsThePreparation)
+{
+    QTemporaryFile notAFolder;
+    ASSERT_TRUE(notAFolder.open());
+    const test::EnvironmentScope tmp("TMPDIR", QFile::encodeName(notAFolder.fileName()));
+    TRLGraphicStorage store;
+    store.BeginGrowing();
+    addPages(store, 2);
+    std::thread reader([&] {
+        EXPECT_TRUE(store.WaitForPage(0));
+        EXPECT_TRUE(store.WaitForPage(1));  // page 1 taken: page 0 is written
+    });
+    reader.join();
+    for (const auto& step : std::initializer_list<std::function<void()>>{[&] { addPages(store, 1); },
+                                                                          [&] { store.FlushPages(); }}) {
+        try {
+            step();
+            ADD_FAILURE() << "no error";
+        } catch (const RLError& error) {
+            EXPECT_TRUE(error.message().contains(u"Cannot create a temporary file"_s))
+                << error.message().toStdString();
+        }
+    }
+    store.EndGrowing();
 }
 
 TEST(GraphicStorage, WithoutAnOwnerTheLastHolderDestroysItAndItsFile)

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <random>
 
 using namespace Qt::Literals::StringLiterals;
 using rl::paradox_writer::FieldKind;
@@ -84,6 +86,54 @@ TEST(GeneralNumberText, FifteenDigitsLocaleSeparatorNoGrouping)
         SCOPED_TRACE(c.value);
         EXPECT_EQ(rl::platform::generalNumberText(c.value, brazil), c.brazilText);
         EXPECT_EQ(rl::platform::generalNumberText(c.value, us), QString(c.brazilText).replace(u',', u'.'));
+    }
+}
+
+// The general format worked out from printf's 15 significant digits: fixed
+// from 0.00001 up to 15 integer digits, otherwise digits, "E" and the
+// exponent without sign or leading zeros.
+QString printfGeneralText(double value)
+{
+    char scientific[64];
+    std::snprintf(scientific, sizeof scientific, "%.14e", value);
+    const QString text = QString::fromLatin1(scientific);
+    const qsizetype e = text.indexOf(u'e');
+    const int exponent = text.mid(e + 1).toInt();
+    QString digits;
+    if (exponent < 15 && std::abs(value) >= 0.00001) {
+        char fixed[64];
+        std::snprintf(fixed, sizeof fixed, "%.*f", 14 - exponent, value);
+        digits = QString::fromLatin1(fixed);
+    } else {
+        digits = text.left(e);
+    }
+    if (digits.contains(u'.')) {
+        while (digits.endsWith(u'0'))
+            digits.chop(1);
+        if (digits.endsWith(u'.'))
+            digits.chop(1);
+    }
+    return exponent < 15 && std::abs(value) >= 0.00001 ? digits : digits + u'E' + QString::number(exponent);
+}
+
+// Amounts, quantities, values of 16 and 17 digits, tiny and huge ones, and
+// values at the edges between fixed and exponent forms.
+TEST(GeneralNumberText, AgreesWithPrintfOverManyValues)
+{
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    std::mt19937_64 random(20261217);
+    std::uniform_int_distribution<std::int64_t> units(-10'000'000'000, 10'000'000'000);
+    std::uniform_int_distribution<int> powers(-25, 25);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    for (int i = 0; i < 40'000; ++i) {
+        const int power = powers(random);
+        for (const double value : {double(units(random)) / 100.0, double(units(random)) * std::pow(10.0, power),
+                                   unit(random) * std::pow(10.0, power), 1.0 / double(units(random) | 1),
+                                   std::nextafter(std::pow(10.0, power), 0.0), std::pow(10.0, power)}) {
+            if (value == 0)
+                continue;
+            ASSERT_EQ(rl::platform::generalNumberText(value, us), printfGeneralText(value)) << value;
+        }
     }
 }
 
