@@ -58,3 +58,17 @@ function(rl_hand_tool target)
     set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL TRUE)
   endif()
 endfunction()
+
+# rl_add_language_scale_tests(TARGET): runs a test program once per language
+# of the message table and per screen scale (1 and 1.5), offscreen; the
+# language is chosen once, from LANG, at start. For the checks that texts
+# placed by hand show whole.
+function(rl_add_language_scale_tests target)
+  foreach(language pt_BR en_US fr_FR es_ES)
+    foreach(scale 1 1.5)
+      add_test(NAME ${target}_${language}_${scale} COMMAND ${target})
+      set_tests_properties(${target}_${language}_${scale} PROPERTIES
+        ENVIRONMENT "LANG=${language}.UTF-8;LC_ALL=;QT_SCALE_FACTOR=${scale};QT_QPA_PLATFORM=offscreen")
+    endforeach()
+  endforeach()
+endfunction()

@@ -83,6 +83,11 @@ public:
     // The page at index (from 0), or an empty guard for an index out of
     // range or a page that cannot be read.
     TRLPageLock GetPage(int index);
+    // A copy of the page at index, made under the lock, which is not held
+    // while the copy is used; the cache is left as it was, so that a reader
+    // going through every page (the thumbnails) does not push out the pages
+    // the others use. Null where GetPage gives an empty guard.
+    std::unique_ptr<TRLGraphicSurface> CopyPage(int index);
     int PageCount() const;
     // Forgets all pages and macros and empties the temporary file.
     void Clear();

@@ -1,6 +1,10 @@
 #include "pages/RLMetaVCL.h"
 
 #include "pages/RLObjectPainter.h"
+#include "pages/RLTextObject.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace rl {
 
@@ -30,9 +34,28 @@ private:
     platform::Canvas& m_canvas;
 };
 
+// Whether a text object may paint nothing in the page rows first to last:
+// its cell and two lines of its font around its origin (a text may stand
+// beyond its cell) lie wholly above or below them.
+bool textOutsideRows(const TRLGraphicObject& object, double first, double last)
+{
+    const auto* text = dynamic_cast<const TRLTextObject*>(&object);
+    if (!text)
+        return false;
+    const int line = 2 * std::max(1, std::abs(text->font().size)) * 96 / 72;
+    const int top = std::min(text->bounds().top, text->origin().y() - line);
+    const int bottom = std::max(text->bounds().bottom, text->origin().y() + line);
+    return bottom < first || top > last;
+}
+
 }  // namespace
 
 void PaintTo(TRLGraphicSurface& surface, platform::Canvas& canvas, const QRect& rect)
+{
+    PaintTo(surface, canvas, rect, rect);
+}
+
+void PaintTo(TRLGraphicSurface& surface, platform::Canvas& canvas, const QRect& rect, const QRect& visible)
 {
     const TRLPaintFactors factors{factor(rect.width(), surface.width()), factor(rect.height(), surface.height()),
                                   rect.left(), rect.top()};
@@ -41,8 +64,18 @@ void PaintTo(TRLGraphicSurface& surface, platform::Canvas& canvas, const QRect& 
     const ClipStateGuard guard(surface, canvas);
     applyClip(surface, canvas);
     TRLObjectPainter painter(canvas, factors);
-    for (int i = 0; i < surface.objectCount(); ++i)
-        surface.object(i).accept(painter);
+    // Laying out text is most of the cost of painting a page, so texts that
+    // cannot reach the visible rows are left out; everything else is cheap
+    // and painted (clips, in particular, must be applied in order).
+    const bool whole = visible.top() <= rect.top() && visible.bottom() >= rect.bottom();
+    const double first = (visible.top() - rect.top()) / factors.fy - 1;
+    const double last = (visible.bottom() + 1 - rect.top()) / factors.fy + 1;
+    for (int i = 0; i < surface.objectCount(); ++i) {
+        const TRLGraphicObject& object = surface.object(i);
+        if (!whole && textOutsideRows(object, first, last))
+            continue;
+        object.accept(painter);
+    }
 }
 
 void PaintObject(const TRLGraphicObject& object, platform::Canvas& canvas, const TRLPaintFactors& factors)

@@ -41,6 +41,9 @@ struct TRLPaintFactors {
 // clip state is used while painting, so a surface is painted by one caller at
 // a time.
 void PaintTo(TRLGraphicSurface& surface, platform::Canvas& canvas, const QRect& rect);
+// The same where only the rows of visible (device pixels, the part of the
+// window to be painted) will show: texts that cannot reach them are skipped.
+void PaintTo(TRLGraphicSurface& surface, platform::Canvas& canvas, const QRect& rect, const QRect& visible);
 
 // Paints one object; PaintTo uses it, and so can a device with a mapping of
 // its own (the printer).

@@ -162,12 +162,21 @@ void TRLPreview::SetBoxesShown(int count)
         Layout();
 }
 
-void TRLPreview::BoxDoubleClicked(int position)
+void TRLPreview::BoxDoubleClicked(const TRLPreviewBox& box)
 {
-    if (m_continuous)
-        return;  // the column already shows the neighbours
-    if (position != 0)
-        GoToPageNumber(PageNumber() + position);
+    if (m_continuous) {
+        // The column already shows the neighbours; as in paged view, a double
+        // click switches between reading a page and seeing it whole.
+        const int index = box.pageIndex();
+        if (m_fit == TRLZoomFit::PageWidth)
+            FitWholePage();
+        else
+            FitPageWidth();
+        GoToIndex(index);
+        return;
+    }
+    if (box.position() != 0)
+        GoToPageNumber(PageNumber() + box.position());
     if (m_boxesShown == 3)
         FitPageWidth();
     else

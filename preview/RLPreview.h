@@ -108,8 +108,9 @@ public:
 
     // The store's paper size as the page stands, in page pixels.
     QSize orientedPageSize() const;
-    // Double click on a box: go to its page and toggle one and three boxes.
-    void BoxDoubleClicked(int position);
+    // Double click on a box: go to its page and toggle one and three boxes;
+    // in continuous pages, toggle fitting the page's width and the whole page.
+    void BoxDoubleClicked(const TRLPreviewBox& box);
     // The context menu of the boxes, opened for one of them.
     void ShowContextMenu(TRLPreviewBox& box, QPoint globalPos);
     QMenu& ContextMenu() const { return *m_menu; }
@@ -143,6 +144,9 @@ private:
     int mostVisiblePage() const;
     void scrollToPage(int index);
     void revealMatch();
+
+    // Continuous pages: the space between pages and around the column.
+    static constexpr int kPageGap = 8;
 
     QPointer<TRLGraphicStorage> m_store;
     int m_currentIndex = -1;

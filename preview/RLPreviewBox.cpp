@@ -68,7 +68,7 @@ void TRLPreviewBox::mousePressEvent(QMouseEvent* event)
 
 void TRLPreviewBox::mouseDoubleClickEvent(QMouseEvent*)
 {
-    m_view.BoxDoubleClicked(m_position);
+    m_view.BoxDoubleClicked(*this);
 }
 
 void TRLPreviewBox::contextMenuEvent(QContextMenuEvent* event)

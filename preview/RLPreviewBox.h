@@ -44,7 +44,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void paintSheet(platform::Canvas& canvas, TRLGraphicSurface* page, QSize image);
+    void paintSheet(platform::Canvas& canvas, TRLGraphicSurface* page, QSize image, const QRect& exposed);
     void paintShadow(platform::Canvas& canvas, QSize image);
     void paintSelection(platform::Canvas& canvas, const TRLGraphicSurface& page);
     void paintMatch(platform::Canvas& canvas, const TRLGraphicSurface& page);

@@ -11,6 +11,7 @@
 #include "preview/RLPreviewHitTest.h"
 #include "preview/RLPreviewZoom.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace rl {
@@ -33,7 +34,7 @@ void paintHandle(platform::Canvas& canvas, QPoint at)
 
 }  // namespace
 
-void TRLPreviewBox::paintEvent(QPaintEvent*)
+void TRLPreviewBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QSize image(width() - kBoxFrame, height() - kBoxFrame);
@@ -43,7 +44,7 @@ void TRLPreviewBox::paintEvent(QPaintEvent*)
     painter.fillRect(QRect(0, image.height(), width(), kBoxFrame), background);
     platform::Canvas canvas(painter);
     const TRLPageLock page = m_view.pageAt(pageIndex());
-    paintSheet(canvas, page.get(), image);
+    paintSheet(canvas, page.get(), image, event->rect());
     paintShadow(canvas, image);
     if (!page)
         return;
@@ -51,7 +52,7 @@ void TRLPreviewBox::paintEvent(QPaintEvent*)
     paintMatch(canvas, *page);
 }
 
-void TRLPreviewBox::paintSheet(platform::Canvas& canvas, TRLGraphicSurface* page, QSize image)
+void TRLPreviewBox::paintSheet(platform::Canvas& canvas, TRLGraphicSurface* page, QSize image, const QRect& exposed)
 {
     const CanvasPen border{m_view.ActiveLook() ? QColor(Qt::black) : kSilver, PenMode::Copy, PenStyle::Solid, 1};
     canvas.setPen(border);
@@ -59,7 +60,7 @@ void TRLPreviewBox::paintSheet(platform::Canvas& canvas, TRLGraphicSurface* page
     canvas.rectangle(QRect(QPoint(0, 0), image));
     const QRect inner(1, 1, image.width() - 2, image.height() - 2);
     if (page) {
-        PaintTo(*page, canvas, inner);
+        PaintTo(*page, canvas, inner, exposed);
         return;
     }
     const int right = inner.left() + inner.width();

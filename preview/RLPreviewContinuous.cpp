@@ -17,13 +17,6 @@
 
 namespace rl {
 
-namespace {
-
-// Space between pages and around the column.
-constexpr int kPageGap = 8;
-
-}  // namespace
-
 void TRLPreview::SetContinuous(bool on)
 {
     if (on == m_continuous)
@@ -108,7 +101,9 @@ int TRLPreview::mostVisiblePage() const
 }
 
 // Gives a box to every page in view and to the one below it, and follows the
-// page most visible.
+// page most visible. A box keeps its page while that stays in view, so that
+// scrolling moves the pictures already painted (see scrollContentsBy) and
+// only what comes into view is painted.
 void TRLPreview::placeStrip()
 {
     if (!m_store || m_stride <= 0 || m_placing)
@@ -120,26 +115,39 @@ void TRLPreview::placeStrip()
     int last = first;
     while (last + 1 < pages && ContinuousTop(last + 1) < top + view.height())
         ++last;
-    last = std::min(last + 1, pages - 1);
-    const int needed = pages > 0 ? last - first + 1 : 0;
-    while (static_cast<int>(m_strip.size()) < needed) {
-        auto* box = new TRLPreviewBox(*this, 0);
-        m_strip.push_back(box);
+    last = pages > 0 ? std::min(last + 1, pages - 1) : first - 1;
+    std::vector<TRLPreviewBox*> placed(static_cast<std::size_t>(std::max(0, last - first + 1)), nullptr);
+    std::vector<TRLPreviewBox*> unused;
+    for (TRLPreviewBox* box : m_strip) {
+        const int index = box->pageIndex();
+        if (!box->isHidden() && index >= first && index <= last && !placed[static_cast<std::size_t>(index - first)])
+            placed[static_cast<std::size_t>(index - first)] = box;
+        else
+            unused.push_back(box);
     }
     const QSize box = previewBoxSize(orientedPageSize(), m_zoom);
     const int x = m_rowSize.width() < view.width() ? (view.width() - box.width()) / 2
                                                    : kPageGap - horizontalScrollBar()->value();
-    for (std::size_t i = 0; i < m_strip.size(); ++i) {
-        TRLPreviewBox& b = *m_strip[i];
-        const int index = first + static_cast<int>(i);
-        if (static_cast<int>(i) >= needed) {
-            b.setVisible(false);
-            b.ShowPage(-1);
-            continue;
+    m_strip.clear();
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        TRLPreviewBox* b = placed[i];
+        if (!b) {
+            if (unused.empty()) {
+                b = new TRLPreviewBox(*this, 0);
+            } else {
+                b = unused.back();
+                unused.pop_back();
+            }
+            b->ShowPage(first + static_cast<int>(i));
         }
-        b.ShowPage(index);
-        b.setGeometry(x, ContinuousTop(index) - top, box.width(), box.height());
-        b.setVisible(true);
+        b->setGeometry(x, ContinuousTop(first + static_cast<int>(i)) - top, box.width(), box.height());
+        b->setVisible(true);
+        m_strip.push_back(b);
+    }
+    for (TRLPreviewBox* b : unused) {
+        b->setVisible(false);
+        b->ShowPage(-1);
+        m_strip.push_back(b);
     }
     const int current = mostVisiblePage();
     if (current != m_currentIndex && current >= 0) {

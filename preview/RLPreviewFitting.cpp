@@ -24,7 +24,10 @@ double TRLPreview::fittedZoom() const
 {
     if (!m_store)
         return 100.0;
-    const QSize view = viewport()->size();
+    // The continuous column keeps a gap around each page, which the fitted
+    // page leaves room for.
+    const int margins = m_continuous ? 2 * kPageGap : 0;
+    const QSize view = viewport()->size() - QSize(margins, margins);
     const QSize page = orientedPageSize();
     switch (m_fit) {
     case TRLZoomFit::PageWidth: return pageWidthZoom(view, page);

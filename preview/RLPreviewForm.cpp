@@ -64,6 +64,7 @@ TRLPreviewForm::TRLPreviewForm(QWidget* parent) : QDialog(parent)
     setWindowTitle(msg().MsgPreview);
     assignAccelerators();
     platform::fitTextsToFont(*this);
+    findToolbarEnd();
     connectCommands();
     addView();
     arrangeViews();
@@ -223,7 +224,21 @@ void TRLPreviewForm::resizeEvent(QResizeEvent* event)
     QDialog::resizeEvent(event);
     PanelTools->setGeometry(0, 0, width(), 23);
     PanelCopyright->move(width() - PanelCopyright->width() - 1, 1);
+    PanelCopyright->setVisible(PanelCopyright->x() > m_toolbarRight);
     PanelContainer->setGeometry(0, 24, width(), height() - 24);
+}
+
+// Where the toolbar's buttons end, as fitted to the texts: the emblem at the
+// right end gives way in a window too narrow to hold both (a large text scale,
+// a small screen), rather than cover the last buttons. The window may still
+// be made narrower than the buttons by hand, as the toolbar was designed;
+// every button has its key.
+void TRLPreviewForm::findToolbarEnd()
+{
+    m_toolbarRight = 0;
+    for (const QWidget* control : PanelTools->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control != PanelCopyright)
+            m_toolbarRight = std::max(m_toolbarRight, control->geometry().right() + 1);
 }
 
 }  // namespace rl

@@ -106,8 +106,10 @@ private:
     void createPageAndZoomBoxes();
     void createSidePanel(QWidget* views);
     void createPageModeButtons();
+    void findToolbarEnd();
     void restorePageMode();
     void updatePanels();
+    void widenSidePanel();
     void setTexts();
     void enableButtons();
     void assignAccelerators();
@@ -145,6 +147,7 @@ private:
     QSplitter* m_sideSplit = nullptr;  // Qt child of PanelContainer: side panel, views
     bool m_continuous = false;
     QPointer<TRLGraphicStorage> m_panelStore;
+    int m_toolbarRight = 0;  // where the toolbar's buttons end
 };
 
 // Shows store in a new modal preview window with these window settings;

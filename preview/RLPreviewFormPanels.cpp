@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QListWidget>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QButtonGroup>
@@ -151,9 +152,23 @@ void TRLPreviewForm::SetSidePanelShown(bool on)
     sharedPreviewSettings().SidePanel = on;
     SpeedButtonPanel->setChecked(on);
     SidePanel->setVisible(on);
-    if (on && m_sideSplit->sizes().value(0) < Thumbnails->iconSize().width() + 40)
-        m_sideSplit->setSizes({Thumbnails->iconSize().width() + 48, std::max(1, m_sideSplit->width() - 150)});
     updatePanels();
+    if (on)
+        widenSidePanel();
+}
+
+// Wide enough for the thumbnails and, for a batch, the longest note's title,
+// within a third of the window; a panel the user made wider stays so.
+void TRLPreviewForm::widenSidePanel()
+{
+    const int thumbnails = Thumbnails->iconSize().width() + 48;
+    int wanted = thumbnails;
+    if (NotesList->count() > 0)
+        wanted = std::max(wanted, NotesList->sizeHintForColumn(0) + 2 * NotesList->frameWidth()
+                                      + NotesList->verticalScrollBar()->sizeHint().width() + 8);
+    wanted = std::min(wanted, std::max(thumbnails, width() / 3));
+    if (m_sideSplit->sizes().value(0) < wanted)
+        m_sideSplit->setSizes({wanted, std::max(1, m_sideSplit->width() - wanted)});
 }
 
 // Follows the active view: its store's pages and notes, and its current page.
@@ -171,6 +186,7 @@ void TRLPreviewForm::updatePanels()
             for (const TRLStoreMark& mark : store->Marks) {
                 auto* item = new QListWidgetItem(mark.title, NotesList);
                 item->setData(Qt::UserRole, mark.pageIndex);
+                item->setToolTip(mark.title);  // a long title may be cut by the panel's edge
             }
         }
         // A batch opens on its notes.
@@ -178,6 +194,8 @@ void TRLPreviewForm::updatePanels()
         ButtonNotes->setVisible(notes);
         (notes ? ButtonNotes : ButtonThumbnails)->setChecked(true);
         SidePages->setCurrentIndex(notes ? 1 : 0);
+        if (SidePanel->isVisibleTo(this))
+            widenSidePanel();
     }
     Thumbnails->MarkPage(view.CurrentIndex());
     // The note the current page belongs to.

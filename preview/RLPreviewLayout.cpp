@@ -75,12 +75,16 @@ void TRLPreview::resizeEvent(QResizeEvent* event)
     Layout();
 }
 
-void TRLPreview::scrollContentsBy(int, int)
+void TRLPreview::scrollContentsBy(int dx, int dy)
 {
-    if (m_continuous)
+    if (m_continuous) {
+        // Moves the pictures on screen with their boxes; only the strip that
+        // comes into view is painted.
+        viewport()->scroll(dx, dy);
         placeStrip();
-    else
+    } else {
         placeBoxes();
+    }
 }
 
 void TRLPreview::scrollBy(QScrollBar* bar, int delta)

@@ -6,9 +6,13 @@
 #include <QAbstractListModel>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTimer>
+#include <QThread>
 
 #include <algorithm>
+#include <mutex>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace rl {
 
@@ -18,6 +22,37 @@ namespace {
 constexpr int kCacheKiB = 48 * 1024;
 
 }  // namespace
+
+// What the painting thread paints from. The store may go while a picture is
+// painted: it is forgotten under the lock, which waits for that picture. A
+// picture is painted from a copy of its page, so the window's own pages
+// neither wait for the store's lock nor leave its cache meanwhile.
+struct TRLThumbnailJobs {
+    std::mutex use;
+    TRLGraphicStorage* store = nullptr;
+    quint64 generation = 0;  // changes with the store shown
+
+    // The picture of a page of the store of this generation; null when the
+    // store changed or went meanwhile, or the page cannot be read.
+    QImage paint(int row, QSize size, quint64 wanted)
+    {
+        const std::lock_guard lock(use);
+        if (!store || generation != wanted)
+            return {};
+        const std::unique_ptr<TRLGraphicSurface> page = store->CopyPage(row);
+        if (!page)
+            return {};
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            platform::Canvas canvas(painter);
+            PaintTo(*page, canvas, QRect(QPoint(0, 0), size));
+        }
+        return image.convertToFormat(QImage::Format_RGB16);
+    }
+};
 
 class TRLThumbnailModel : public QAbstractListModel {
 public:
@@ -60,23 +95,11 @@ public:
     bool painted(int row) const { return m_images.contains(row); }
     int paintedCount() const { return static_cast<int>(m_images.size()); }
     bool full() const { return m_images.totalCost() + cost() > m_images.maxCost(); }
+    QSize pictureSize() const { return m_size; }
 
-    void paint(int row)
+    void setPicture(int row, const QImage& picture)
     {
-        if (!m_store || !m_size.isValid())
-            return;
-        QImage image(m_size, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            const TRLPageLock page = m_store->GetPage(row);
-            if (page) {
-                QPainter painter(&image);
-                painter.setRenderHint(QPainter::Antialiasing);
-                platform::Canvas canvas(painter);
-                PaintTo(*page, canvas, QRect(QPoint(0, 0), m_size));
-            }
-        }
-        m_images.insert(row, new QImage(image.convertToFormat(QImage::Format_RGB16)), cost());
+        m_images.insert(row, new QImage(picture), cost());
         emit dataChanged(index(row), index(row), {Qt::DecorationRole});
     }
 
@@ -89,7 +112,8 @@ private:
     QCache<int, QImage> m_images;
 };
 
-TRLThumbnailPanel::TRLThumbnailPanel(QWidget* parent) : QListView(parent)
+TRLThumbnailPanel::TRLThumbnailPanel(QWidget* parent)
+    : QListView(parent), m_jobs(std::make_shared<TRLThumbnailJobs>())
 {
     m_model = new TRLThumbnailModel(this);
     setModel(m_model);
@@ -103,36 +127,101 @@ TRLThumbnailPanel::TRLThumbnailPanel(QWidget* parent) : QListView(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::StrongFocus);
     setSpacing(4);
-    m_idle = new QTimer(this);
-    m_idle->setInterval(0);
-    // Pictures are painted only while the panel shows: a hidden panel would
-    // take the store's lock from under a print or save for nothing.
-    connect(m_idle, &QTimer::timeout, this, [this] {
-        if (!isVisible() || !PaintNext())
-            m_idle->stop();
-    });
+    m_thread = new QThread(this);
+    m_painter = new QObject;
+    m_painter->moveToThread(m_thread);
+    m_thread->start();
+    // The window's thread goes first for the processor: on Linux the nice
+    // value is the thread's own (Qt's thread priorities do not reach it).
+    QMetaObject::invokeMethod(m_painter, [] { setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10); });
     // Scrolling brings other pages into view: they are due first.
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        if (isVisible())
-            m_idle->start();
-    });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { paintNext(); });
     connect(this, &QListView::clicked, this, [this](const QModelIndex& index) { emit pageChosen(index.row()); });
     connect(this, &QListView::activated, this, [this](const QModelIndex& index) { emit pageChosen(index.row()); });
 }
 
-TRLThumbnailPanel::~TRLThumbnailPanel() = default;
+// The thread ends after the picture it paints, whose result is then
+// discarded with the panel.
+TRLThumbnailPanel::~TRLThumbnailPanel()
+{
+    m_thread->quit();
+    m_thread->wait();
+    delete m_painter;
+}
 
 void TRLThumbnailPanel::ShowStore(TRLGraphicStorage* store)
 {
+    {
+        const std::lock_guard lock(m_jobs->use);
+        if (m_jobs->store)
+            disconnect(m_jobs->store, &TRLGraphicStorage::destroying, this, nullptr);
+        m_jobs->store = store;
+        ++m_jobs->generation;
+    }
+    if (store) {
+        // Direct: the store goes on the thread that deletes it, and waits
+        // there for the picture being painted from it.
+        connect(
+            store, &TRLGraphicStorage::destroying, this,
+            [jobs = m_jobs, store] {
+                const std::lock_guard lock(jobs->use);
+                if (jobs->store == store)
+                    jobs->store = nullptr;
+            },
+            Qt::DirectConnection);
+    }
     m_model->setStore(store);
-    if (isVisible())
-        m_idle->start();
+    paintNext();
 }
 
 void TRLThumbnailPanel::showEvent(QShowEvent* event)
 {
     QListView::showEvent(event);
-    m_idle->start();
+    paintNext();
+}
+
+// Pictures are painted only while the panel shows: a hidden panel would
+// take the store's lock from under a print or save for nothing.
+void TRLThumbnailPanel::paintNext()
+{
+    const QSize size = m_model->pictureSize();
+    if (m_inFlight || !isVisible() || !size.isValid())
+        return;
+    {
+        const std::lock_guard lock(m_jobs->use);  // free: no picture is painted now
+        if (!m_jobs->store)
+            return;  // gone meanwhile
+    }
+    const int row = nextDue();
+    if (row < 0)
+        return;
+    m_inFlight = true;
+    const quint64 generation = m_jobs->generation;  // written on this thread only
+    QMetaObject::invokeMethod(
+        m_painter,
+        [jobs = m_jobs, row, size, generation, panel = this] {
+            const QImage picture = jobs->paint(row, size, generation);
+            // The panel waits for this thread before it goes: it is there.
+            QMetaObject::invokeMethod(
+                panel, [panel, row, picture, generation] { panel->takePicture(row, picture, generation); },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+void TRLThumbnailPanel::takePicture(int row, const QImage& picture, quint64 generation)
+{
+    m_inFlight = false;
+    if (generation == m_jobs->generation && row < m_model->rowCount({})) {
+        // A page that cannot be read keeps its blank sheet, and is not asked for again.
+        QImage shown = picture;
+        if (shown.isNull()) {
+            shown = QImage(m_model->pictureSize(), QImage::Format_RGB16);
+            shown.fill(Qt::white);
+        }
+        m_model->setPicture(row, shown);
+    }
+    paintNext();
 }
 
 void TRLThumbnailPanel::MarkPage(int index)
@@ -156,7 +245,14 @@ int TRLThumbnailPanel::PaintedCount() const
 
 bool TRLThumbnailPanel::Painting() const
 {
-    return m_idle->isActive();
+    if (m_inFlight)
+        return true;
+    {
+        const std::lock_guard lock(m_jobs->use);
+        if (!m_jobs->store)
+            return false;
+    }
+    return isVisible() && m_model->pictureSize().isValid() && nextDue() >= 0;
 }
 
 // The rows in view, then those after them, then those before; nothing more
@@ -182,15 +278,6 @@ int TRLThumbnailPanel::nextDue() const
         if (!m_model->painted(row))
             return row;
     return -1;
-}
-
-bool TRLThumbnailPanel::PaintNext()
-{
-    const int row = nextDue();
-    if (row < 0)
-        return false;
-    m_model->paint(row);
-    return true;
 }
 
 }  // namespace rl

@@ -195,5 +195,46 @@ TEST(PaintText, TextObjectIsDrawnAtTheMappedOrigin)
     EXPECT_EQ(painted, expected);
 }
 
+// Painting only some rows (what a window has to paint again) gives those
+// rows as painting everything does, also where a text's cell lies outside
+// them but its letters reach in (a large font over a low cell, an origin
+// below the cell); texts that cannot reach them are left out.
+TEST(PaintText, PaintingSomeRowsGivesThemAsPaintingEverything)
+{
+    TRLGraphicSurface surface;
+    surface.setWidth(400);
+    surface.setHeight(400);
+    surface.setBrush(TRLMetaBrush{{255, 255, 255}, mbsClear});
+    TRLSurfaceFont font;
+    font.name = u"Arial"_s;
+    font.meta.pixelsPerInch = 96;
+    font.meta.size = 12;
+    surface.setFont(font);
+    for (int row = 0; row < 13; ++row)
+        surface.TextRect({10, 30 * row, 390, 30 * row + 20}, 10, 30 * row, u"linha %1"_s.arg(row), mtaLeft, mtlTop,
+                         tfAutoSize);
+    surface.TextRect({10, 250, 390, 255}, 200, 262, u"abaixo"_s, mtaLeft, mtlTop, tfAutoSize);
+    font.meta.size = 36;
+    surface.setFont(font);
+    surface.TextRect({10, 200, 390, 205}, 200, 200, u"Grande"_s, mtaLeft, mtlTop, tfAutoSize);
+    for (const double scale : {1.0, 0.5}) {
+        SCOPED_TRACE(scale);
+        const int side = int(400 * scale);
+        const QRect page(0, 0, side, side);
+        const QRect rows(0, int(240 * scale), side, int(30 * scale));
+        CanvasImage whole(side, side);
+        PaintTo(surface, whole.canvas(), page);
+        const QImage all = whole.finish();
+        CanvasImage part(side, side);
+        PaintTo(surface, part.canvas(), page, rows);
+        const QImage some = part.finish();
+        EXPECT_GT(whole.count(rows, Qt::white), 0);
+        EXPECT_LT(whole.count(rows, Qt::white), rows.width() * rows.height()) << "the rows hold letters";
+        EXPECT_EQ(all.copy(rows), some.copy(rows));
+        const QRect top(0, 0, side, rows.top() - int(60 * scale));
+        EXPECT_LT(whole.count(top, Qt::white), part.count(top, Qt::white)) << "texts far above are left out";
+    }
+}
+
 }  // namespace
 }  // namespace rl::test

@@ -1,10 +1,8 @@
 // A store's marks become the PDF's outline, read back by qpdf.
 
 #include "PdfFixture.h"
+#include "PdfOutline.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -13,17 +11,6 @@ namespace rl {
 namespace {
 
 using namespace test;
-
-// The outline's titles with the page (from 1) each opens, as qpdf reads them.
-QList<std::pair<QString, int>> outlineOf(const QString& fileName)
-{
-    const ToolRun run = runTool(u"qpdf"_s, {u"--json"_s, u"--json-key=outlines"_s, fileName});
-    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
-    QList<std::pair<QString, int>> entries;
-    for (const QJsonValue& item : QJsonDocument::fromJson(run.output.toUtf8())[u"outlines"_s].toArray())
-        entries.append({item[u"title"_s].toString(), item[u"destpageposfrom1"_s].toInt()});
-    return entries;
-}
 
 class PdfOutline : public ::testing::TestWithParam<bool> {};
 
@@ -49,7 +36,7 @@ TEST_P(PdfOutline, MarksBecomeBookmarksOfTheirPagesInBothForms)
     const QList<std::pair<QString, int>> expected{{u"Consignação 101 – Ana (São Paulo)"_s, 1},
                                                   {u"Consignação 102 – Bruno"_s, 3},
                                                   {u"Consignação 103 – Łukasz"_s, 5}};
-    EXPECT_EQ(outlineOf(fileName), expected);
+    EXPECT_EQ(pdfOutline(fileName), expected);
 
     // Only the marks of the pages written: pages 2 to 3.
     TRLPDFFilter part;
@@ -58,7 +45,7 @@ TEST_P(PdfOutline, MarksBecomeBookmarksOfTheirPagesInBothForms)
     const QString partName = folder.filePath(u"parte.pdf"_s);
     part.setFileName(partName);
     part.RunOverPages(store, 2, 3, false);
-    EXPECT_EQ(outlineOf(partName), (QList<std::pair<QString, int>>{{u"Consignação 102 – Bruno"_s, 2}}));
+    EXPECT_EQ(pdfOutline(partName), (QList<std::pair<QString, int>>{{u"Consignação 102 – Bruno"_s, 2}}));
 
     // Without marks the file has no outline entry at all.
     store.Marks.clear();

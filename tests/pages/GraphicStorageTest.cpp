@@ -115,6 +115,38 @@ TEST(GraphicStorage, ADamagedRecordReadsAsNone)
     EXPECT_EQ(firstText(*page), u"Página 1"_s);
 }
 
+// A copy comes from the cache where the page is there (with changes not yet
+// written), from the file otherwise, and leaves the cache as it was.
+TEST(GraphicStorage, ACopyOfAPageLeavesTheCacheAsItWas)
+{
+    TRLGraphicStorage store;
+    addPages(store, 7);  // pages 0 and 1 only in the file
+    {
+        TRLPageLock page = store.GetPage(6);
+        page->FillRect({1, 2, 3, 4});  // not yet written to the file
+    }
+    const QList<int> cached = store.cachedPageIndexes();
+    for (const int index : {0, 6}) {
+        SCOPED_TRACE(index);
+        const std::unique_ptr<TRLGraphicSurface> copy = store.CopyPage(index);
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(firstText(*copy), u"Página %1"_s.arg(index));
+        EXPECT_EQ(copy->storeIndex(), index);
+        EXPECT_EQ(copy->storage(), &store) << "for the store's macros";
+        EXPECT_EQ(copy->objectCount(), index == 6 ? 2 : 1);
+    }
+    EXPECT_EQ(store.cachedPageIndexes(), cached);
+    EXPECT_FALSE(store.CopyPage(-1));
+    EXPECT_FALSE(store.CopyPage(7));
+    {
+        QFile file(store.temporaryFileName());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(4);  // page 0's signature
+        file.write("X");
+    }
+    EXPECT_FALSE(store.CopyPage(0)) << "a damaged record copies as none";
+}
+
 TEST(GraphicStorage, APageInUseStaysWhileTheSameReaderFetchesOthers)
 {
     TRLGraphicStorage store;

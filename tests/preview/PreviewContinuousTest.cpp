@@ -6,7 +6,9 @@
 #include "preview/RLPreviewSetup.h"
 #include "preview/RLPreviewWindow.h"
 #include "preview/RLThumbnailPanel.h"
+#include "preview/RLZoomText.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -167,6 +169,38 @@ TEST_F(ContinuousTest, ZoomAndFittingKeepTheCurrentPage)
     EXPECT_TRUE(shown.contains(99));
 }
 
+// As in paged view, a double click switches between reading and seeing
+// whole: here the page's width and the whole page, on the page clicked.
+TEST_F(ContinuousTest, DoubleClickTogglesWidthAndWholePageOnThePageClicked)
+{
+    form->SetContinuous(true);
+    view().GoToIndex(40);
+    view().SetZoom(25);
+    const auto doubleClickPage = [&](int index) {
+        for (TRLPreviewBox* box : view().StripBoxes())
+            if (box->isVisible() && box->pageIndex() == index) {
+                QTest::mouseDClick(box, Qt::LeftButton, {}, QPoint(box->width() / 2, 10));
+                return true;
+            }
+        return false;
+    };
+    ASSERT_TRUE(doubleClickPage(41)) << "at 25 % the page below is in view";
+    EXPECT_EQ(view().ZoomFit(), TRLZoomFit::PageWidth);
+    EXPECT_EQ(view().CurrentIndex(), 41);
+    EXPECT_EQ(shownPages(view()).value(0), 41);
+    EXPECT_EQ(form->ComboBoxZoom->currentText(), zoomText(view().Zoom())) << "the zoom box follows";
+    ASSERT_TRUE(doubleClickPage(41));
+    EXPECT_EQ(view().ZoomFit(), TRLZoomFit::WholePage);
+    EXPECT_EQ(view().CurrentIndex(), 41);
+    for (const TRLPreviewBox* box : view().StripBoxes()) {
+        if (box->isVisible() && box->pageIndex() == 41) {
+            EXPECT_TRUE(view().viewport()->rect().contains(box->geometry())) << "the whole sheet shows, with its gap";
+        }
+    }
+    ASSERT_TRUE(doubleClickPage(41));
+    EXPECT_EQ(view().ZoomFit(), TRLZoomFit::PageWidth);
+}
+
 TEST_F(ContinuousTest, FindScrollsTheMatchIntoView)
 {
     form->SetContinuous(true);
@@ -208,6 +242,30 @@ TEST_F(ContinuousTest, ThumbnailsPaintInTheBackgroundFollowThePageAndGoWhereClic
     EXPECT_TRUE(form->ButtonNotes->isHidden()) << "no notes for a single report";
     QTest::keyClick(form->EditPageNo, Qt::Key_F9);
     EXPECT_FALSE(form->SidePanel->isVisible());
+}
+
+// The pictures are painted on a thread of their own: a store that goes
+// while one is painted waits for it, and the panel stops.
+TEST(ThumbnailPanelTest, AStoreGoneWhilePicturesArePaintedStopsThePanel)
+{
+    auto pages = std::make_unique<StoreFixture>(longStore());
+    TRLThumbnailPanel panel;
+    panel.resize(150, 600);
+    panel.ShowStore(pages->store());
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    QTRY_VERIFY_WITH_TIMEOUT(panel.PaintedCount() > 2, 10000);
+    ASSERT_TRUE(panel.Painting());
+    pages.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.Painting(), 5000);
+    const int painted = panel.PaintedCount();
+    QTest::qWait(50);
+    EXPECT_EQ(panel.PaintedCount(), painted) << "nothing more is painted";
+    EXPECT_LT(painted, 201) << "the pages left are not asked for";
+    // A new store is painted again.
+    StoreFixture next(3);
+    panel.ShowStore(next.store());
+    QTRY_COMPARE_WITH_TIMEOUT(panel.PaintedCount(), 3, 10000);
 }
 
 TEST(NotesPanelTest, ListsTheNotesOfABatchAndGoesToTheirFirstPages)

@@ -2,6 +2,7 @@
 // window the manager gives it. Runs on an Xvfb server with a window manager
 // of its own (with-xvfb.sh --wm).
 
+#include "DesktopInput.h"
 #include "PreviewFixture.h"
 
 #include "preview/RLPreview.h"
@@ -23,21 +24,6 @@ namespace rl::test {
 namespace {
 
 constexpr int kWaitMs = 10000;
-
-// A window manager that is still starting leaves windows mapped meanwhile
-// unmanaged: a probe window is shown again until it gets a frame.
-bool windowManagerReady()
-{
-    QWidget probe;
-    probe.setGeometry(10, 10, 100, 50);
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        probe.show();
-        if (QTest::qWaitFor([&] { return probe.frameGeometry() != probe.geometry(); }, 1000))
-            return true;
-        probe.hide();
-    }
-    return false;
-}
 
 // The toolbar along the top and the views below it take the whole window.
 void expectContentFills(TRLPreviewForm& form)

@@ -15,8 +15,11 @@ command -v Xvfb >/dev/null || { echo "Xvfb is not installed (package xvfb)" >&2;
 displays=$(mktemp)
 settings=$(mktemp -d)
 manager=""
-trap '[[ -n "$manager" ]] && kill "$manager" 2>/dev/null; kill "$server" 2>/dev/null; rm -rf "$displays" "$settings"' EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displays" 2>/dev/null &
+# Each step on its own: under set -e, a manager that had already ended made
+# the first kill fail and end the trap, and the server stayed, holding the
+# caller's output open.
+trap 'set +e; [[ -n "$manager" ]] && kill "$manager" 2>/dev/null; kill "$server" 2>/dev/null; rm -rf "$displays" "$settings"' EXIT
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displays" >/dev/null 2>&1 &
 server=$!
 for _ in $(seq 100); do
     [[ -s "$displays" ]] && break

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -43,9 +44,10 @@ inline int neededWidth(const QWidget& w)
 }  // namespace detail
 
 // What a window placed by hand shows badly in the font it uses: each label,
-// check box, radio button or button narrower than its text needs, each
-// control that sticks out of its parent or sits on a group box's title, and
-// each pair of visible sibling controls that overlap. Empty when everything shows whole.
+// check box, radio button or button narrower than its text needs (also
+// where a layout manager arranges them), each control that sticks out of
+// its parent or sits on a group box's title, and each pair of visible
+// sibling controls that overlap. Empty when everything shows whole.
 inline QStringList badlyShownControls(const QWidget& window)
 {
     QStringList found;
@@ -53,8 +55,20 @@ inline QStringList badlyShownControls(const QWidget& window)
     for (const QWidget* w : window.findChildren<QWidget*>())
         parents << w;
     for (const QWidget* parent : parents) {
-        if (parent->layout() || parent->window() != &window)
-            continue;  // arranged by a layout manager, or in a window of its own
+        if (parent->window() != &window)
+            continue;  // in a window of its own
+        const auto* scrolled = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+        if (scrolled && scrolled->viewport() == parent)
+            continue;  // what a scroll area shows may be larger than it
+        if (parent->layout()) {
+            // A layout manager keeps its controls clear of each other, but a
+            // container too narrow for them squeezes them.
+            for (const QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (!child->isWindow() && !child->isHidden() && child->width() < detail::neededWidth(*child))
+                    found << QStringLiteral("clipped: ") + detail::describe(*child);
+            }
+            continue;
+        }
         QList<const QWidget*> children;
         for (const QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (!child->isWindow() && !child->isHidden())
