@@ -135,10 +135,15 @@ ExportResult exportNote(TForm1& form, const QString& orderNumber, const QString&
                                                                     : *form.RLPDFFilter1;
         filter.setShowProgress(false);
         filter.setFileName(output);
-        filter.RunWhilePreparing(*form.RLReport1->Pages(), [&form] {
-            prepareSilently(*form.RLReport1);
-            return true;
-        });
+        // Nothing reads the pages once the file is written: they are not
+        // filed for later.
+        filter.RunWhilePreparing(
+            *form.RLReport1->Pages(),
+            [&form] {
+                prepareSilently(*form.RLReport1);
+                return true;
+            },
+            TRLGraphicStorage::TakenPages::Dropped);
         if (format == ExportFormat::Pdf) {
             const auto& pdf = static_cast<const TRLPDFFilter&>(filter);
             return {pdf.UnmappedCharacters(), pdf.MissingCharacters(), pdf.UnembeddedFonts()};

@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <optional>
+#include <string_view>
 #include <system_error>
 
 namespace rl::app {
@@ -40,11 +41,58 @@ std::optional<double> plainNumber(const QString& text, const QString& decimalPoi
     return value;
 }
 
+// The parts of a text that is an optional minus, digits, and the decimal
+// point followed by digits, in ASCII within `ascii`.
+struct DecimalParts {
+    bool negative = false;
+    std::string_view integer;
+    std::string_view fraction;
+};
+
+constexpr qsizetype longestDecimal = 40;
+
+std::optional<DecimalParts> decimalParts(const QString& text, QChar decimalPoint, char (&ascii)[longestDecimal])
+{
+    if (text.size() > longestDecimal)
+        return std::nullopt;
+    DecimalParts parts;
+    parts.negative = text.startsWith(u'-');
+    qsizetype point = -1;
+    for (qsizetype i = parts.negative ? 1 : 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c >= u'0' && c <= u'9')
+            ascii[i] = char(c);
+        else if (c == decimalPoint && point < 0)
+            point = i;
+        else
+            return std::nullopt;
+    }
+    const qsizetype first = parts.negative ? 1 : 0;
+    const qsizetype integerEnd = point < 0 ? text.size() : point;
+    if (integerEnd == first || point == text.size() - 1)
+        return std::nullopt;
+    parts.integer = std::string_view(ascii + first, std::size_t(integerEnd - first));
+    if (point >= 0)
+        parts.fraction = std::string_view(ascii + point + 1, std::size_t(text.size() - point - 1));
+    return parts;
+}
+
 }  // namespace
 
 QString regionalNumberText(const QString& text, const QString& pattern, const QLocale& locale)
 {
-    std::optional<double> value = plainNumber(text, decimalPointOf(locale));
+    const QString point = decimalPointOf(locale);
+    // Most amounts need no rounding at the pattern's decimals: their digits
+    // are written as they stand.
+    char ascii[longestDecimal];
+    if (point.size() == 1) {
+        if (const std::optional<DecimalParts> parts = decimalParts(text, point.front(), ascii)) {
+            if (std::optional<QString> written
+                = formatDecimalText(pattern, parts->negative, parts->integer, parts->fraction, locale))
+                return *std::move(written);
+        }
+    }
+    std::optional<double> value = plainNumber(text, point);
     if (!value) {
         bool ok = false;
         const double parsed = locale.toDouble(text, &ok);

@@ -23,7 +23,8 @@ struct TRLPipelineWriting {
     std::exception_ptr error;
 };
 
-bool TRLCustomFilter::RunWhilePreparing(TRLGraphicStorage& store, const std::function<bool()>& prepare)
+bool TRLCustomFilter::RunWhilePreparing(TRLGraphicStorage& store, const std::function<bool()>& prepare,
+                                        TRLGraphicStorage::TakenPages taken)
 {
     // The progress window and the printer belong to the window thread.
     if (m_showProgress || qobject_cast<TRLCustomPrintFilter*>(this)) {
@@ -43,7 +44,7 @@ bool TRLCustomFilter::RunWhilePreparing(TRLGraphicStorage& store, const std::fun
     m_pages = &store;
     m_storeGone = false;
 
-    store.BeginGrowing();
+    store.BeginGrowing(taken);
     std::promise<bool> preparedPromise;
     std::future<bool> prepared = preparedPromise.get_future();
     TRLPipelineWriting writing;
@@ -82,8 +83,17 @@ bool TRLCustomFilter::RunWhilePreparing(TRLGraphicStorage& store, const std::fun
         return false;
     if (writing.error)
         std::rethrow_exception(writing.error);
-    if (writing.writeAgain)
+    if (writing.writeAgain) {
+        // The pages that went are made again for the document written anew.
+        if (store.PagesDropped()) {
+            store.Clear();
+            if (!prepare())
+                return false;
+        }
         RunOverPages(store, 1, -1, false);
+    }
+    if (store.PagesDropped())
+        store.Clear();  // no reader finds a store with gaps
     return true;
 }
 

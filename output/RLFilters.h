@@ -70,7 +70,13 @@ public:
     // error, leaves no document. The writer's error is raised once the
     // preparation is over. A filter that shows its progress, or prints,
     // writes after the preparation, in the foreground.
-    bool RunWhilePreparing(TRLGraphicStorage& store, const std::function<bool()>& prepare);
+    // With taken Dropped the pages are not filed for later readers, for a
+    // caller that reads the store no more: a store that dropped pages is
+    // emptied once the document is written, and prepared again first when
+    // the document is to be written again. (After an error it may have
+    // gaps: a page gone reads as none.)
+    bool RunWhilePreparing(TRLGraphicStorage& store, const std::function<bool()>& prepare,
+                           TRLGraphicStorage::TakenPages taken = TRLGraphicStorage::TakenPages::Filed);
 
     bool Running() const { return m_running; }
     TRLGraphicStorage* Pages() const { return m_pages; }

@@ -146,13 +146,14 @@ void TRLGraphicStorage::AddPage(std::unique_ptr<TRLGraphicSurface> surface)
     });
 }
 
-void TRLGraphicStorage::BeginGrowing()
+void TRLGraphicStorage::BeginGrowing(TakenPages taken)
 {
     std::lock_guard guard(m_lock);
     Clear();
     m_growth = Growth{};
     m_growth.growing = true;
     m_growth.readerAttached = true;
+    m_growth.dropTaken = taken == TakenPages::Dropped;
 }
 
 void TRLGraphicStorage::EndGrowing()
@@ -200,6 +201,10 @@ void TRLGraphicStorage::ReaderDone()
 void TRLGraphicStorage::fileTakenPages(int below)
 {
     const auto write = [this](TRLGraphicSurface& page) {
+        if (m_growth.dropTaken) {
+            m_dropped = true;
+            return;
+        }
         if (m_growth.fileError)
             return;
         try {
@@ -208,7 +213,7 @@ void TRLGraphicStorage::fileTakenPages(int below)
             m_growth.fileError = std::current_exception();
         }
     };
-    for (int i = 0; i < m_cache.size(); ++i) {
+    for (int i = 0; i < m_cache.size() && !m_growth.dropTaken; ++i) {
         TRLGraphicSurface& page = m_cache.page(i);
         if (page.isModified() && page.storeIndex() < below)
             write(page);
@@ -222,6 +227,12 @@ void TRLGraphicStorage::FlushPages()
     if (m_growth.fileError)
         std::rethrow_exception(m_growth.fileError);
     flush();
+}
+
+bool TRLGraphicStorage::PagesDropped() const
+{
+    std::lock_guard guard(m_lock);
+    return m_dropped;
 }
 
 bool TRLGraphicStorage::ReaderSawFinalValues() const
@@ -334,6 +345,7 @@ void TRLGraphicStorage::Clear()
         m_growthChanged.notify_all();
     }
     m_growth.taken = 0;  // the reader's pins go with the cache
+    m_dropped = false;
     m_file.truncate();
     m_offsets.clear();
     m_cache.clear();

@@ -104,7 +104,11 @@ public:
     // WaitForPage with 0, 1, 2, ... and ReaderDone when it stops, for
     // whatever reason, so that AddPage no longer waits for it.
     static constexpr int kGrowingLead = 8;
-    void BeginGrowing();
+    // Whether the pages the reader has taken are filed for later readers,
+    // or dropped once it is done with them when nothing reads the store
+    // again; a store that dropped pages is no longer whole (PagesDropped).
+    enum class TakenPages { Filed, Dropped };
+    void BeginGrowing(TakenPages taken = TakenPages::Filed);
     void EndGrowing();
     // Page index as GetPage gives it, once it has been added; an empty
     // guard when growing ended without it.
@@ -119,6 +123,8 @@ public:
     // the value it read, and the store was not emptied after the reader
     // took a page. When not, what the reader made must be made again.
     bool ReaderSawFinalValues() const;
+    // Whether pages were dropped since the store was last emptied.
+    bool PagesDropped() const;
 
     // The report file (".rpf").
     void SaveToFile(const QString& fileName);
@@ -187,6 +193,7 @@ private:
         bool growing = false;
         bool readerAttached = false;
         bool clearedAfterTaking = false;
+        bool dropTaken = false;
         int taken = 0;  // pages the reader has taken
         std::exception_ptr fileError;
         std::optional<std::thread::id> reader;
@@ -201,6 +208,7 @@ private:
     TRLMacroList m_macros;
     QHash<QObject*, QMetaObject::Connection> m_holders;
     bool m_destroying = false;
+    bool m_dropped = false;
     mutable Growth m_growth;
     std::condition_variable_any m_growthChanged;
 };

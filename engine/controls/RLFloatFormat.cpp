@@ -12,6 +12,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -304,6 +305,71 @@ const ParsedMask& parsedMask(const QString& mask)
     return *masks.insert(mask, parseMask(mask));
 }
 
+// A plain section written from the digits of a number already rounded to
+// its decimals: `integer` without leading zeros ("" or "0" for none),
+// `fraction` at most the section's decimals long. The sign is written unless
+// every digit shown is 0; the same text as Writer::write and the sign
+// formatFloat adds.
+QString writePlainDigits(const Section& s, bool negative, std::string_view integer, std::string_view fraction,
+                         const QLocale& locale)
+{
+    // Decimals the number does not have are zeros, shown while required.
+    const qsizetype shownDecimals = std::min<qsizetype>(std::ssize(fraction), s.decimalPlaces);
+    fraction = fraction.substr(0, std::size_t(shownDecimals));
+    const qsizetype zeroDecimals = std::max<qsizetype>(0, s.requiredDecimals - shownDecimals);
+    if (zeroDecimals == 0) {
+        while (std::ssize(fraction) > s.requiredDecimals && fraction.back() == '0')
+            fraction.remove_suffix(1);
+    }
+    if (integer == "0")
+        integer = {};
+    const auto isZero = [](char c) { return c == '0'; };
+    const bool zero = std::ranges::all_of(integer, isZero) && std::ranges::all_of(fraction, isZero);
+    const qsizetype padding = std::max<qsizetype>(0, s.requiredIntegerDigits - std::ssize(integer));
+    const qsizetype size = s.integerPlaces > 0 ? padding + std::ssize(integer) : 0;
+    const QString separator = s.grouping ? groupSeparatorOf(locale) : QString();
+    const QString point = decimalPointOf(locale);
+    // Written through a pointer into room for the longest text: an append
+    // per character costs more than the digits themselves.
+    QVarLengthArray<char16_t, 64> buffer(1 + size + size / 3 * separator.size() + point.size()
+                                         + std::ssize(fraction) + zeroDecimals);
+    char16_t* out = buffer.data();
+    if (negative && !zero)
+        *out++ = u'-';
+    for (qsizetype d = 0; d < size; ++d) {
+        *out++ = d < padding ? u'0' : static_cast<char16_t>(integer[std::size_t(d - padding)]);
+        const qsizetype remaining = size - d - 1;
+        if (s.grouping && remaining > 0 && remaining % 3 == 0)
+            out = std::copy_n(QStringView(separator).utf16(), separator.size(), out);
+    }
+    if (!fraction.empty() || zeroDecimals > 0) {
+        out = std::copy_n(QStringView(point).utf16(), point.size(), out);
+        for (const char digit : fraction)
+            *out++ = static_cast<char16_t>(digit);
+        out = std::fill_n(out, zeroDecimals, u'0');
+    }
+    return QString(reinterpret_cast<const QChar*>(buffer.constData()), out - buffer.constData());
+}
+
+// A mask of one plain section: the rounded digits go straight into the
+// text in one pass.
+QString formatPlain(const Section& s, double value, const QLocale& locale)
+{
+    const std::string digits = fixedPointText(std::abs(value), s.decimalPlaces);
+    std::string_view integer(digits);
+    std::string_view fraction;
+    if (const std::size_t point = integer.find('.'); point != std::string_view::npos) {
+        fraction = integer.substr(point + 1);
+        integer = integer.substr(0, point);
+    }
+    return writePlainDigits(s, value < 0, integer, fraction, locale);
+}
+
+bool isPlainMask(const ParsedMask& parsed)
+{
+    return parsed.positive.plain && !parsed.negative && !parsed.zero;
+}
+
 }  // namespace
 
 QString formatFloat(const QString& mask, double value, const QLocale& locale)
@@ -311,6 +377,8 @@ QString formatFloat(const QString& mask, double value, const QLocale& locale)
     if (!std::isfinite(value))
         return QString::number(value);
     const ParsedMask& parsed = parsedMask(mask);
+    if (isPlainMask(parsed))
+        return formatPlain(parsed.positive, value, locale);
     Writer writer(parsed.positive, locale);
     const QString positiveText = writer.write(value);
     const bool roundsToZero = writer.roundedToZero();
@@ -322,6 +390,28 @@ QString formatFloat(const QString& mask, double value, const QLocale& locale)
         return u'-' + positiveText;
     }
     return positiveText;
+}
+
+std::optional<QString> formatDecimalText(const QString& mask, bool negative, std::string_view integer,
+                                         std::string_view fraction, const QLocale& locale)
+{
+    // The double a text reads as lies within 2^-53 of its size of the
+    // number; below 10^15 units of the mask's last decimal that is less than
+    // half a unit, so it rounds back to the text's own digits.
+    constexpr qsizetype mostDigits = 15;
+    while (!integer.empty() && integer.front() == '0')
+        integer.remove_prefix(1);
+    const ParsedMask& parsed = parsedMask(mask);
+    const int decimals = parsed.positive.decimalPlaces;
+    if (!isPlainMask(parsed) || std::ssize(integer) + decimals > mostDigits)
+        return std::nullopt;
+    // Decimals past the mask's would need rounding; zeros there need none.
+    std::string_view shown = fraction;
+    while (std::ssize(shown) > decimals && shown.back() == '0')
+        shown.remove_suffix(1);
+    if (std::ssize(shown) > decimals)
+        return std::nullopt;
+    return writePlainDigits(parsed.positive, negative, integer, shown, locale);
 }
 
 }  // namespace rl

@@ -3,6 +3,9 @@
 #include <QLocale>
 #include <QString>
 
+#include <optional>
+#include <string_view>
+
 namespace rl {
 
 // Display masks of data texts.
@@ -16,6 +19,15 @@ namespace rl {
 // sign of its own) and zero values; an empty section uses the first. The
 // number is rounded to the decimals shown, halves away from zero.
 QString formatFloat(const QString& mask, double value, const QLocale& locale = QLocale());
+
+// What formatFloat writes for the number a decimal text names, written from
+// its digits ("-" when negative, `integer` and `fraction` ASCII digits): for
+// amounts read as text, with no trip through a double and back. None when
+// the digits would need rounding (more decimals than the mask shows, or
+// integer digits and the mask's decimals more than 15) or the mask is more than one section of placeholders,
+// group commas and a point; formatFloat gives the text then.
+std::optional<QString> formatDecimalText(const QString& mask, bool negative, std::string_view integer,
+                                         std::string_view fraction, const QLocale& locale = QLocale());
 
 // A text through an edit mask "mask;keep literals;blank": "0" "9" "#" "L" "l"
 // "A" "a" "C" "c" each take the next character of the text, the blank

@@ -60,7 +60,10 @@ int ImageTable::imageFor(const QByteArray& data, ObjectWriter& writer)
     // share a checksum are both written, and comparing a page's copy of the
     // logo with the one written costs far less than checksumming every copy.
     for (const CachedImage& cached : m_cache) {
-        if (cached.data == data)
+        // A page still in memory shares the very bytes the logo was drawn from.
+        const bool same = cached.data.size() == data.size()
+                          && (cached.data.constData() == data.constData() || cached.data == data);
+        if (same)
             return cached.number;
     }
     const std::optional<platform::Picture> picture = platform::decodePicture(data);

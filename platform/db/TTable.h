@@ -68,6 +68,7 @@ public:
     // The record under the cursor (its offset in the file), -1 when none.
     qsizetype currentRecord() const;
     const paradox::ParadoxTable* file() const { return m_file.get(); }
+    const std::shared_ptr<const paradox::ParadoxTable>& sharedFile() const { return m_file; }
 
 private:
     void bindFields();

@@ -2,8 +2,13 @@
 
 #include "platform/db/StoredField.h"
 
+#include <memory>
+
 namespace rl::platform {
 
+namespace paradox {
+class ParadoxTable;
+}
 class TTable;
 
 // A field of a table: declared before opening (a persistent field, which the
@@ -18,6 +23,7 @@ public:
     // The column of the table file this field reads, -1 while unbound.
     int column() const { return m_column; }
     void bind(int column) { m_column = column; }
+    QImage asPicture() const override;
 
 protected:
     QVariant storedValue() const override;
@@ -25,6 +31,12 @@ protected:
 private:
     TTable& m_table;
     int m_column = -1;
+    // Where the last picture was read: the table's file (which never changes
+    // once open), the record and the column.
+    mutable std::weak_ptr<const paradox::ParadoxTable> m_pictureFile;
+    mutable qsizetype m_pictureRecord = -1;
+    mutable int m_pictureColumn = -1;
+    mutable QImage m_picture;
 };
 
 }  // namespace rl::platform

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace rl {
@@ -50,6 +52,32 @@ TEST(FloatFormat, MaskLanguage)
     };
     for (const FloatCase& c : cases)
         EXPECT_EQ(formatFloat(c.mask, c.value, brazil), c.expected) << c.mask.toStdString() << " " << c.value;
+}
+
+TEST(FloatFormat, GroupedMasksMatchTheLocalesFixedTextAtEveryLength)
+{
+    // Values of every length from one digit to fifteen, both signs, with
+    // halves, carries and values that round to zero, checked against the
+    // locale's own grouped fixed text (which writes "-0,00" where a mask
+    // writes no sign).
+    const struct {
+        QString mask;
+        int decimals;
+    } masks[] = {{u"###,###0.000"_s, 3}, {u"###,###0.00"_s, 2}, {u"#,##0"_s, 0}};
+    const double fractions[] = {0, 0.004, 0.005, 0.125, 0.4445, 0.5, 0.675, 0.9995, 0.99999};
+    for (const auto& m : masks) {
+        for (double whole = 0; whole < 1e15; whole = whole * 10 + 9) {
+            for (const double fraction : fractions) {
+                for (const double value : {whole + fraction, -(whole + fraction)}) {
+                    QString expected = brazil.toString(value, 'f', m.decimals);
+                    const bool zero = std::ranges::all_of(expected, [](QChar c) { return !c.isDigit() || c == u'0'; });
+                    if (zero && expected.startsWith(u'-'))
+                        expected.remove(0, 1);
+                    ASSERT_EQ(formatFloat(m.mask, value, brazil), expected) << m.mask.toStdString() << " " << value;
+                }
+            }
+        }
+    }
 }
 
 TEST(FloatFormat, SeparatorsFollowTheLocale)

@@ -255,4 +255,66 @@ TEST_F(FilterPipeline, AStoreEmptiedAfterPagesWereTakenIsWrittenAgain)
     EXPECT_EQ(m_filter.calls().mid(m_filter.calls().lastIndexOf(u"start"_s)), documentCalls(final));
 }
 
+// Pages not filed once written: the file is the same, and the store, no
+// longer whole, is left empty; filed, every page can still be read. More
+// pages than the store keeps in memory, so that pages do leave it.
+TEST_F(FilterPipeline, PagesDroppedOnceWrittenGiveTheSameFileAndAnEmptyStore)
+{
+    constexpr int count = 40;
+    for (const auto taken : {TRLGraphicStorage::TakenPages::Filed, TRLGraphicStorage::TakenPages::Dropped}) {
+        const bool dropped = taken == TRLGraphicStorage::TakenPages::Dropped;
+        SCOPED_TRACE(dropped);
+        RecordingFilter filter;
+        filter.setShowProgress(false);
+        filter.setFileName(fileName());
+        ASSERT_TRUE(filter.RunWhilePreparing(
+            m_store,
+            [&] {
+                test::addNumberedPages(m_store, count);
+                return true;
+            },
+            taken));
+        EXPECT_EQ(contentsOf(fileName()), (documentCalls(count).join(u'\n') + u'\n').toUtf8());
+        EXPECT_EQ(m_store.PageCount(), dropped ? 0 : count);
+        for (int index = 0; index < m_store.PageCount(); ++index)
+            EXPECT_TRUE(m_store.GetPage(index)) << index;
+    }
+}
+
+// A document written again after its pages were dropped is prepared again
+// for it, and the file is that document's, whole.
+TEST_F(FilterPipeline, ADocumentWrittenAgainAfterItsPagesWereDroppedIsPreparedAgain)
+{
+    constexpr int count = 20;
+    DisplayFilter filter;
+    filter.setShowProgress(false);
+    filter.setFileName(fileName());
+    PageSignal signal;
+    filter.onPage = [&](const QString& text) { signal.written(text); };
+    int preparations = 0;
+    ASSERT_TRUE(filter.RunWhilePreparing(
+        m_store,
+        [&] {
+            ++preparations;
+            for (int page = 1; page <= count; ++page) {
+                addPageShowing(m_store, u"%1 of {LastPageNumber}"_s.arg(page));
+                if (preparations == 1 && page == 1) {
+                    EXPECT_TRUE(signal.waitFor(u"1 of {LastPageNumber}"_s));
+                }
+            }
+            m_store.setLastPageNumber(count);
+            return true;
+        },
+        TRLGraphicStorage::TakenPages::Dropped));
+    EXPECT_EQ(preparations, 2);
+    QStringList shownLast;
+    for (int page = 1; page <= count; ++page)
+        shownLast.append(u"%1 of %2"_s.arg(page).arg(count));
+    EXPECT_EQ(filter.shown.mid(filter.shown.size() - count), shownLast);
+    QStringList last = documentCalls(count);
+    for (QString& call : last)
+        call.replace(QRegularExpression(u"^page (\\d+)$"_s), u"\\1 of {LastPageNumber}"_s);
+    EXPECT_EQ(contentsOf(fileName()), (last.join(u'\n') + u'\n').toUtf8());
+}
+
 }  // namespace rl

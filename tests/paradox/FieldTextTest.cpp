@@ -216,6 +216,30 @@ TEST(GraphicField, EachRecordShowsItsOwnPicture)
     EXPECT_EQ(logo->asPicture().pixelColor(5, 5), QColor(Qt::red));
 }
 
+TEST(GraphicField, ReopenedTableShowsThePictureItsFileHoldsNow)
+{
+    // The same record at the same place of a rewritten file: the picture is
+    // the new one, not the one read before the table was closed.
+    const auto written = [](Qt::GlobalColor colour) {
+        ParadoxWriter writer({{u"LOGO"_s, FieldKind::Graphic, 10}});
+        writer.addRecord({bmp(30, 20, colour)});
+        return writer;
+    };
+    rl::test::TableFolder folder;
+    folder.write(u"P.DB"_s, written(Qt::red));
+    QObject owner;
+    auto* table = new TTable(&owner);
+    table->setDatabaseName(folder.path());
+    table->setTableName(u"P.DB"_s);
+    const TField* logo = table->addField(u"LOGO"_s, rl::platform::TFieldType::ftGraphic, 0);
+    table->open();
+    EXPECT_EQ(logo->asPicture().pixelColor(5, 5), QColor(Qt::red));
+    table->close();
+    folder.write(u"P.DB"_s, written(Qt::blue));
+    table->open();
+    EXPECT_EQ(logo->asPicture().pixelColor(5, 5), QColor(Qt::blue));
+}
+
 TEST_F(FieldTextFixture, DisplayLabelDefaultsToTheFieldName)
 {
     auto* num = table->fields().front().get();
