@@ -278,23 +278,23 @@ std::unique_ptr<TRLGraphicSurface> TRLGraphicStorage::CopyPage(int index)
 {
     if (index < 0)
         return nullptr;
-    QByteArray bytes;
-    {
-        std::lock_guard guard(m_lock);
-        if (index >= PageCount())
-            return nullptr;
-        if (const TRLGraphicSurface* cached = m_cache.find(index))
-            bytes = cached->SaveToBytes();  // it may be newer than its record
-        else
-            bytes = m_file.readRecord(m_offsets.at(static_cast<std::size_t>(index)));
-    }
     auto copy = std::make_unique<TRLGraphicSurface>();
     copy->setStorage(this);
     copy->setStoreIndex(index);
     try {
+        QByteArray bytes;
+        {
+            std::lock_guard guard(m_lock);
+            if (index >= PageCount())
+                return nullptr;
+            if (const TRLGraphicSurface* cached = m_cache.find(index))
+                bytes = cached->SaveToBytes();  // it may be newer than its record
+            else
+                bytes = m_file.readRecord(m_offsets.at(static_cast<std::size_t>(index)));
+        }
         copy->LoadFromBytes(bytes);
     } catch (const std::exception&) {
-        return nullptr;  // a damaged page reads as none
+        return nullptr;  // a damaged or dropped page reads as none
     }
     return copy;
 }

@@ -229,6 +229,26 @@ TEST(GraphicStorage, AGrowingStoreWaitsForItsReaderUntilTheReaderIsDone)
     EXPECT_EQ(firstText(*middle), u"Página %1"_s.arg(lead + 1));
 }
 
+// Pages the reader took and the store dropped are gone: a copy of one, as
+// the thumbnails ask, reads as none, as a damaged page does.
+TEST(GraphicStorage, ADroppedPageCopiesAsNone)
+{
+    constexpr int pages = 3 * TRLPageCache::kCapacity;
+    TRLGraphicStorage store;
+    store.BeginGrowing(TRLGraphicStorage::TakenPages::Dropped);
+    for (int i = 0; i < pages; ++i) {
+        store.AddPage(numberedPage(i));
+        EXPECT_TRUE(store.WaitForPage(i));
+    }
+    store.ReaderDone();
+    store.EndGrowing();
+    ASSERT_TRUE(store.PagesDropped());
+    std::unique_ptr<TRLGraphicSurface> copy;
+    EXPECT_NO_THROW(copy = store.CopyPage(0));
+    EXPECT_FALSE(copy);
+    EXPECT_FALSE(store.GetPage(0));
+}
+
 // The reader writes the pages it took to the temporary file; when that
 // fails, the preparation hears of it at its next page and at its end.
 TEST(GraphicStorage, APageTheReaderCannotWriteFailsThePreparation)
