@@ -1,25 +1,14 @@
 #include "TargetAddress.h"
 
+#include "platform/sql/SqlAddress.h"
+
 #include <QFileInfo>
-#include <QRegularExpression>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace rl::import {
 
 namespace {
-
-// The address as messages may show it: a password in it, which the
-// program refuses anyway, is masked.
-QString withoutPassword(const QString& uri)
-{
-    static const QRegularExpression inUser(uR"(^([a-z]+://[^@/?]*?:)[^@/?]*@)"_s);
-    static const QRegularExpression inOptions(uR"(([?&]password=)[^&]*)"_s);
-    QString shown = uri;
-    shown.replace(inUser, u"\\1***@"_s);
-    shown.replace(inOptions, u"\\1***"_s);
-    return shown;
-}
 
 QString localPath(const QString& path)
 {
@@ -43,7 +32,7 @@ std::optional<TargetAddress> parseTargetAddress(const QString& text)
     if (text.startsWith(u"postgresql://"_s) || text.startsWith(u"postgres://"_s)) {
         address.kind = DatabaseKind::PostgreSQL;
         address.uri = text;
-        address.shown = withoutPassword(text);
+        address.shown = platform::sql::shownAddress(text);
         return address;
     }
     if (text.startsWith(u"firebird:"_s)) {
