@@ -26,13 +26,15 @@ struct TRLPipelineWriting {
 bool TRLCustomFilter::RunWhilePreparing(TRLGraphicStorage& store, const std::function<bool()>& prepare,
                                         TRLGraphicStorage::TakenPages taken)
 {
-    // The progress window and the printer belong to the window thread.
-    if (m_showProgress || qobject_cast<TRLCustomPrintFilter*>(this)) {
+    const auto writeAfterPreparing = [this, &store, &prepare] {
         if (!prepare())
             return false;
         RunOverPages(store, 1, -1, false);
         return true;
-    }
+    };
+    // The progress window and the printer belong to the window thread.
+    if (m_showProgress || qobject_cast<TRLCustomPrintFilter*>(this))
+        return writeAfterPreparing();
     if (m_running.exchange(true))
         throw RLError(busyMessage(*this));
     m_canceled = false;
@@ -57,10 +59,7 @@ bool TRLCustomFilter::RunWhilePreparing(TRLGraphicStorage& store, const std::fun
         store.EndGrowing();
         releaseStore();
         m_running = false;
-        if (!prepare())
-            return false;
-        RunOverPages(store, 1, -1, false);
-        return true;
+        return writeAfterPreparing();
     }
 
     bool result = false;
