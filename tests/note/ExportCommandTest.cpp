@@ -10,12 +10,15 @@
 #include "pages/RLByteStream.h"
 #include "rl/Version.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryFile>
 #include <QTextStream>
+#include <QThread>
+#include <QTime>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -196,7 +199,9 @@ TEST_F(ExportCommand, WritesThePdf)
 
 // The PDF and the workbook are written while the note is prepared: the
 // same bytes as written from the prepared note (the PDF's creation time
-// aside), for one page and for two.
+// aside), for one page and for two. The note prints the time to the second,
+// so each pair is made within one second, started as a second begins and
+// made again when it still crossed into the next.
 TEST_F(ExportCommand, WritesWhilePreparingWhatIsWrittenAfterwards)
 {
     const auto withoutCreationTime = [](const QString& fileName) {
@@ -206,21 +211,27 @@ TEST_F(ExportCommand, WritesWhilePreparingWhatIsWrittenAfterwards)
         const qsizetype date = bytes.indexOf("/CreationDate(");
         return date < 0 ? bytes : bytes.remove(date, bytes.indexOf(')', date) + 1 - date);
     };
-    const QStringList extensions{u"pdf"_s, u"xls"_s};
+    const auto currentSecond = [] { return QDateTime::currentSecsSinceEpoch(); };
     for (const QString& order : {u"123"_s, u"150"_s}) {
-        for (const QString& extension : extensions) {
-            const Outcome outcome = runExport({u"--data"_s, demoPath(), order, output(u"while."_s + extension)});
-            ASSERT_EQ(outcome.status, app::exportWritten) << outcome.err.toStdString();
-        }
-        const std::unique_ptr<app::TForm1> form = prepared(order);
-        for (const QString& extension : extensions) {
+        for (const QString& extension : {u"pdf"_s, u"xls"_s}) {
             SCOPED_TRACE((order + u'.' + extension).toStdString());
-            TRLCustomSaveFilter& filter = extension == u"pdf"_s
-                                              ? static_cast<TRLCustomSaveFilter&>(*form->RLPDFFilter1)
-                                              : *form->RLXLSFilter1;
-            filter.setShowProgress(false);
-            filter.setFileName(output(u"after."_s + extension));
-            filter.RunOverPages(*form->RLReport1->Pages(), 1, -1, false);
+            bool withinOneSecond = false;
+            for (int attempt = 0; attempt < 5 && !withinOneSecond; ++attempt) {
+                QThread::msleep(1000 - QTime::currentTime().msec());
+                const qint64 begun = currentSecond();
+                const Outcome outcome
+                    = runExport({u"--data"_s, demoPath(), order, output(u"while."_s + extension)});
+                ASSERT_EQ(outcome.status, app::exportWritten) << outcome.err.toStdString();
+                const std::unique_ptr<app::TForm1> form = prepared(order);
+                withinOneSecond = currentSecond() == begun;
+                TRLCustomSaveFilter& filter = extension == u"pdf"_s
+                                                  ? static_cast<TRLCustomSaveFilter&>(*form->RLPDFFilter1)
+                                                  : *form->RLXLSFilter1;
+                filter.setShowProgress(false);
+                filter.setFileName(output(u"after."_s + extension));
+                filter.RunOverPages(*form->RLReport1->Pages(), 1, -1, false);
+            }
+            ASSERT_TRUE(withinOneSecond) << "every try crossed into the next second";
             const QByteArray written = withoutCreationTime(output(u"while."_s + extension));
             EXPECT_GT(written.size(), 1000);
             EXPECT_TRUE(written == withoutCreationTime(output(u"after."_s + extension)));
