@@ -167,6 +167,12 @@ public:
     virtual TRLGraphicSurface* Surface() { return nullptr; }
     // A site places its children by Align and Anchors.
     virtual void ArrangeChildren() {}
+    // Whether arranging would leave every child where it is after child
+    // alone changed its bounds, so that the arrangement can be skipped.
+    virtual bool ArrangementHolds(const TRLCustomControl& /*child*/) const { return false; }
+    // A child's alignment, anchors, visibility or parent changed, whether or
+    // not it is arranged at once.
+    virtual void InvalidateArrangement() {}
     // A band has printed a detail with data, in or near this control: a
     // data-aware control takes it into account (a running total, a count).
     // Sites pass the notice on to their children.
