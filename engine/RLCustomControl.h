@@ -247,7 +247,9 @@ private:
     void refitHeldControls();
     void arrangeParent();
 
-    QPointer<TRLCustomControl> m_parent;
+    // Cleared by the parent's destructor, as it is in its Controls(): the
+    // lookups of a report's enclosing controls walk it for every control printed.
+    TRLCustomControl* m_parent = nullptr;
     QList<TRLCustomControl*> m_controls;  // not owned; each removes itself
     quint64 m_creationIndex;
     TRect m_bounds;
