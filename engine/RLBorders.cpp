@@ -59,8 +59,16 @@ bool TRLBorders::CanDraw(TRLBorderEdge edge, TRLPrintQuality quality) const
     return Draw(edge) && (Fixed(edge) || quality == pqFullFeature);
 }
 
+bool TRLBorders::NoneDrawn() const
+{
+    return !(m_draw[0] || m_draw[1] || m_draw[2] || m_draw[3]);
+}
+
 TRect TRLBorders::Inside(const TRect& rect, TRLPrintQuality quality) const
 {
+    // Most controls draw no border; they ask on every print.
+    if (NoneDrawn())
+        return rect;
     const auto inset = [&](TRLBorderEdge edge) { return CanDraw(edge, quality) ? m_width : 0; };
     return {rect.left + inset(TRLBorderEdge::Left), rect.top + inset(TRLBorderEdge::Top),
             rect.right - inset(TRLBorderEdge::Right), rect.bottom - inset(TRLBorderEdge::Bottom)};
@@ -73,6 +81,8 @@ void TRLBorders::Render(TRLGraphicSurface& surface, const TRect& rect, TRLPrintQ
     const TRLMetaColor color = metaColor(m_color);
     surface.setPen(TRLMetaPen{color, mpmCopy, mpsSolid, 1});
     surface.setBrush(TRLMetaBrush{color, mbsSolid});
+    if (NoneDrawn())
+        return;
     const int w = m_width;
     const auto [l, t, r, b] = rect;
     if (CanDraw(TRLBorderEdge::Left, quality))

@@ -44,6 +44,8 @@ public:
     // Whether a side is printed at this print quality: fixed sides always,
     // the others only at full quality.
     bool CanDraw(TRLBorderEdge edge, TRLPrintQuality quality) const;
+    // No side is drawn, at any quality.
+    bool NoneDrawn() const;
     // The rectangle narrowed by Width on each side that is printed.
     TRect Inside(const TRect& rect, TRLPrintQuality quality) const;
     // Records one filled rectangle per printed side: left, top, right, bottom.

@@ -28,6 +28,12 @@ TRLPrintQuality TRLCustomControl::PrintQuality() const
     return report ? report->ChainPrintQuality() : pqFixedOnly;
 }
 
+TRLPrintQuality TRLCustomControl::BorderQuality() const
+{
+    // Most controls draw no side, and ask on every print.
+    return m_borders->NoneDrawn() ? pqFullFeature : PrintQuality();
+}
+
 QString TRLCustomControl::Caption() const
 {
     return Preparing() ? m_runCaption : m_designCaption;
@@ -102,7 +108,7 @@ TRect TRLCustomControl::PrintRect() const
 
 TRect TRLCustomControl::ContentRect() const
 {
-    return m_borders->Inside(PrintRect(), PrintQuality());
+    return m_borders->Inside(PrintRect(), BorderQuality());
 }
 
 void TRLCustomControl::Render()
@@ -114,7 +120,7 @@ void TRLCustomControl::Render()
         surface.setBrush(TRLMetaBrush{metaColor(Color()), mbsSolid});
         surface.FillRect(rect);
     }
-    m_borders->Render(surface, rect, PrintQuality());
+    m_borders->Render(surface, rect, BorderQuality());
 }
 
 }  // namespace rl

@@ -224,6 +224,8 @@ protected:
     // The print quality of the enclosing report; only fixed border sides
     // print outside any report.
     TRLPrintQuality PrintQuality() const;
+    // The same for the borders, which do not look it up when they draw no side.
+    TRLPrintQuality BorderQuality() const;
 
 private:
     struct Hold {

@@ -41,7 +41,7 @@ TRect TRLCustomSite::ClientRect() const
     TRect rect = shrinkByMargins({0, 0, Width(), Height()}, MarginPixels());
     // Only the sides that really print take room: at fixed-only quality the
     // content stays where it is.
-    rect = Borders()->Inside(rect, PrintQuality());
+    rect = Borders()->Inside(rect, BorderQuality());
     return shrinkByMargins(rect, m_insideMargins->Pixels());
 }
 
@@ -141,7 +141,7 @@ void TRLCustomSite::DrawDecorations(TRLGraphicSurface& surface, const TRect& rec
 {
     RenderSiteDecorations(surface, rect, {Color(), Transparent(), m_degrade, m_background, nullptr},
                           PrintQuality());
-    Borders()->Render(surface, shrinkByMargins(rect, MarginPixels()), PrintQuality());
+    Borders()->Render(surface, shrinkByMargins(rect, MarginPixels()), BorderQuality());
 }
 
 }  // namespace rl

@@ -28,7 +28,7 @@ QSize TRLCustomLabel::MeasureSize()
 {
     if (!AutoSize())
         return TRLCustomControl::MeasureSize();
-    return addBorderExtent(m_measure.spaced(Font(), Caption()), *Borders(), PrintQuality(), adWidth | adHeight);
+    return addBorderExtent(m_measure.spaced(Font(), Caption()), *Borders(), BorderQuality(), adWidth | adHeight);
 }
 
 void TRLCustomLabel::Render()
