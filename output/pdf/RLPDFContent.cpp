@@ -231,9 +231,9 @@ void PageContentWriter::visit(const TRLTextObject& object)
     if (justified)
         justify(text, paddedWidth, b.right - cell.x());
     m_out.append('(');
-    // Most texts are plain ASCII; the others go through the code page, which
-    // notes what it cannot hold.
-    if (!appendPlainAscii(m_out, text))
+    // Most texts are plain Latin-1; the others go through the code page,
+    // which notes what it cannot hold.
+    if (!appendPlainLatin1(m_out, text))
         appendEscaped(m_out, m_resources.encodeText(text));
     line(") Tj");
     line("ET");

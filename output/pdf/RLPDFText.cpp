@@ -41,12 +41,14 @@ void appendEscaped(Bytes& out, QByteArrayView bytes)
     out.append(run, end - run);
 }
 
-bool appendPlainAscii(Bytes& out, QStringView text)
+bool appendPlainLatin1(Bytes& out, QStringView text)
 {
     char* const first = out.extend(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        if (c < 32 || c >= 127 || needsEscape(static_cast<char>(c))) {
+        // Windows-1252 holds Latin-1's letters and signs at their own code.
+        const bool plain = (c >= 32 && c < 127 && !needsEscape(static_cast<char>(c))) || (c >= 0xa0 && c <= 0xff);
+        if (!plain) {
             out.shrink(text.size());
             return false;
         }

@@ -115,19 +115,21 @@ TEST(PdfText, EscapesDelimitersAndControlBytesOnly)
     }
 }
 
-// Plain ASCII goes straight out as the bytes the code page and the escapes
-// would make; anything else is left to them, with nothing written.
-TEST(PdfText, PlainAsciiGoesAsItsOwnBytesOnly)
+// Plain ASCII and Latin-1 go straight out as the bytes the code page and the
+// escapes would make; anything else is left to them, with nothing written.
+TEST(PdfText, PlainLatin1GoesAsItsOwnBytesOnly)
 {
     const std::pair<QString, bool> cases[] = {
         {u"Produto 12 - 3,50 x 7"_s, true}, {u""_s, true}, {u" ~!"_s, true},
-        {u"(a)"_s, false}, {u"a\\b"_s, false}, {u"Descri\u00e7\u00e3o"_s, false},
-        {u"tab\t"_s, false}, {u"\u007f"_s, false}, {u"\u20ac"_s, false},
+        {u"Descri\u00e7\u00e3o n\u00ba 5 \u00a0\u00ff"_s, true},
+        {u"(a)"_s, false}, {u"a\\b"_s, false}, {u"\u00e7(\u00e3)"_s, false},
+        {u"tab\t"_s, false}, {u"\u007f"_s, false}, {u"\u0080"_s, false}, {u"\u009f"_s, false},
+        {u"\u20ac"_s, false}, {u"\u0100"_s, false},
     };
     for (const auto& [text, plain] : cases) {
         pdf::Bytes out;
         out.append("q ");
-        EXPECT_EQ(pdf::appendPlainAscii(out, text), plain) << text.toStdString();
+        EXPECT_EQ(pdf::appendPlainLatin1(out, text), plain) << text.toStdString();
         pdf::Bytes escaped;
         escaped.append("q ");
         pdf::appendEscaped(escaped, toWin1252(text));
