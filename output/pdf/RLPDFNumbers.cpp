@@ -106,28 +106,6 @@ void writePixelsAsPoints(Bytes& out, long long pixels)
         first[-1] = '-';
 }
 
-// The texts of pixels x 0.75 for the pixels of a page (an A4 page is 794 by
-// 1123), made once by writePixelsAsPoints: every text placed on a page
-// writes four or six of them.
-struct PagePixelTexts {
-    static constexpr int kCount = 2048;
-    PagePixelTexts()
-    {
-        for (int pixels = 0; pixels < kCount; ++pixels) {
-            Bytes out;
-            writePixelsAsPoints(out, pixels);
-            Text& text = texts[std::size_t(pixels)];
-            text.size = out.size();
-            std::copy_n(out.data(), out.size(), text.bytes.begin());
-        }
-    }
-    struct Text {
-        std::array<char, 8> bytes{};
-        qsizetype size = 0;
-    };
-    std::array<Text, kCount> texts;
-};
-
 }  // namespace
 
 void appendInteger(Bytes& out, long long value)
@@ -172,14 +150,8 @@ void appendReal(Bytes& out, double value)
         first[-1] = '-';
 }
 
-void appendPixelsAsPoints(Bytes& out, long long pixels)
+void detail::appendAnyPixelsAsPoints(Bytes& out, long long pixels)
 {
-    static const PagePixelTexts table;
-    if (pixels >= 0 && pixels < PagePixelTexts::kCount) {
-        const PagePixelTexts::Text& text = table.texts[std::size_t(pixels)];
-        out.appendFromBlock(text.bytes, text.size);
-        return;
-    }
     writePixelsAsPoints(out, pixels);
 }
 
