@@ -15,7 +15,20 @@ namespace rl::pdf {
 void appendReal(Bytes& out, double value);
 QByteArray realText(double value);
 
-void appendInteger(Bytes& out, long long value);
+// Small ones (font numbers and sizes, mostly) are written inline.
+void appendAnyInteger(Bytes& out, long long value);
+inline void appendInteger(Bytes& out, long long value)
+{
+    if (value >= 0 && value < 10) {
+        out.append(static_cast<char>('0' + value));
+    } else if (value >= 10 && value < 100) {
+        char* const at = out.extend(2);
+        at[0] = static_cast<char>('0' + value / 10);
+        at[1] = static_cast<char>('0' + value % 10);
+    } else {
+        appendAnyInteger(out, value);
+    }
+}
 
 namespace detail {
 
@@ -68,7 +81,25 @@ inline void appendPixelsAsPoints(Bytes& out, long long pixels)
     detail::appendAnyPixelsAsPoints(out, pixels);
 }
 
+namespace detail {
+
+// The texts of the 256 colour components, each with the blank that follows
+// it, made by appendReal when the program starts.
+struct ComponentText {
+    std::array<char, 8> bytes{};
+    qsizetype size = 0;
+};
+extern const std::array<ComponentText, 256> kComponentTexts;
+
+}  // namespace detail
+
 // Colour components 0..255 as reals 0..1, each followed by a blank.
-void appendColor(Bytes& out, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
+inline void appendColor(Bytes& out, std::uint8_t red, std::uint8_t green, std::uint8_t blue)
+{
+    for (const std::uint8_t component : {red, green, blue}) {
+        const detail::ComponentText& text = detail::kComponentTexts[component];
+        out.appendFromBlock(text.bytes, text.size);
+    }
+}
 
 }  // namespace rl::pdf

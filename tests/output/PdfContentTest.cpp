@@ -76,6 +76,21 @@ TEST(PdfNumbers, RoundingEdgesKeepTheirText)
     }
 }
 
+// Integers below 100 are written inline, the others out of line: both as
+// the decimal digits of the number.
+TEST(PdfNumbers, IntegersAreTheirDecimalDigits)
+{
+    QList<long long> values = {std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max()};
+    for (long long v = -1100; v <= 1100; ++v)
+        values.append(v);
+    for (const long long v : values) {
+        pdf::Bytes out;
+        out.append("/F");
+        pdf::appendInteger(out, v);
+        EXPECT_EQ(out.toByteArray(), "/F" + QByteArray::number(v)) << v;
+    }
+}
+
 // Whole page pixels take a path of their own; it must write what the general
 // one writes for the same length in points, at both ends of the range too.
 TEST(PdfNumbers, PixelsAsPointsMatchTheirRealText)
