@@ -59,11 +59,6 @@ bool TRLBorders::CanDraw(TRLBorderEdge edge, TRLPrintQuality quality) const
     return Draw(edge) && (Fixed(edge) || quality == pqFullFeature);
 }
 
-bool TRLBorders::NoneDrawn() const
-{
-    return !(m_draw[0] || m_draw[1] || m_draw[2] || m_draw[3]);
-}
-
 TRect TRLBorders::Inside(const TRect& rect, TRLPrintQuality quality) const
 {
     // Most controls draw no border; they ask on every print.

@@ -122,7 +122,8 @@ void TRLCustomSite::PrintChildSites()
 {
     const QList<TRLCustomControl*> children = Controls();
     for (TRLCustomControl* child : children) {
-        auto* site = qobject_cast<TRLCustomSite*>(child);
+        // Asking the role first spares the cast for the plain controls.
+        auto* site = (child->Roles() & crSite) ? qobject_cast<TRLCustomSite*>(child) : nullptr;
         if (site && site->WillPrint()) {
             site->Render();
             site->FireAfterPrint();
