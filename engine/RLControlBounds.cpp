@@ -144,6 +144,9 @@ void TRLCustomControl::expandSite(int deltaWidth, int deltaHeight)
 
 void TRLCustomControl::refitHeldControls()
 {
+    // Asked on every change of bounds; most controls hold none.
+    if (m_heldControls.isEmpty())
+        return;
     const QList<QPointer<TRLCustomControl>> held = m_heldControls;
     for (const QPointer<TRLCustomControl>& control : held) {
         if (control)

@@ -51,10 +51,20 @@ void TRLCustomControl::SetCaption(const QString& value)
 
 QString TRLCustomControl::PrintText() const
 {
-    if (const TRLCustomControl* pager = FindParentPager(); pager && pager->CompletionMode())
+    // The nearest pager and skipper, found in one walk: every control
+    // printed asks.
+    const TRLCustomControl* pager = nullptr;
+    const TRLCustomControl* skipper = nullptr;
+    for (const TRLCustomControl* p = m_parent; p && !(pager && skipper); p = p->m_parent) {
+        const TRLControlRoles roles = p->Roles();
+        if (!pager && (roles & crPager))
+            pager = p;
+        if (!skipper && (roles & crSkipper))
+            skipper = p;
+    }
+    if (pager && pager->CompletionMode())
         return {};
-    if (const TRLCustomControl* skipper = FindParentSkipper();
-        skipper && skipper->RecordAction() == raBlankAndRetain)
+    if (skipper && skipper->RecordAction() == raBlankAndRetain)
         return {};
     return OwnText();
 }
