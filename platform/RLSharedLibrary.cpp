@@ -4,6 +4,8 @@
 
 #include <dlfcn.h>
 
+#include <system_error>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace rl::platform {
@@ -37,6 +39,21 @@ void* SharedLibrary::address(const char* name) const
         throw RLError(u"%1, which %2 needs, has no function %3: %4"_s.arg(
             m_file, m_purpose, QString::fromLatin1(name), lastLoaderError()));
     return found;
+}
+
+SharedLibraryPreload::SharedLibraryPreload(const char* file)
+{
+    try {
+        m_thread = std::thread([file] { ::dlopen(file, RTLD_NOW | RTLD_LOCAL); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the library is loaded when first needed.
+    }
+}
+
+SharedLibraryPreload::~SharedLibraryPreload()
+{
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 }  // namespace rl::platform

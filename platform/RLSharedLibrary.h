@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <thread>
+
 namespace rl::platform {
 
 // A system library opened when a feature first needs it rather than linked
@@ -32,6 +34,22 @@ private:
     void* m_handle = nullptr;
     QString m_file;
     QString m_purpose;
+};
+
+// Loads a library on a thread of its own while the program starts, so that
+// the feature that opens it later (a Qt plugin linked to it, or a
+// SharedLibrary) finds it loaded and relocated. A library that cannot be
+// loaded is left to that feature to report. Waits when destroyed; the
+// library stays loaded.
+class SharedLibraryPreload {
+public:
+    explicit SharedLibraryPreload(const char* file);
+    ~SharedLibraryPreload();
+    SharedLibraryPreload(const SharedLibraryPreload&) = delete;
+    SharedLibraryPreload& operator=(const SharedLibraryPreload&) = delete;
+
+private:
+    std::thread m_thread;
 };
 
 }  // namespace rl::platform
