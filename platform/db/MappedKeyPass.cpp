@@ -64,7 +64,7 @@ bool RangeScan::run(const ReadOnlyFile& file, const std::function<bool()>& goOn)
 {
     while (m_scannedTo <= m_last && blockOffset(m_header, m_scannedTo) < file.size()) {
         // One more block's length mapped holds whole the last block begun.
-        const qsizetype alignment = std::max<qsizetype>(1, std::min(largeFolio, m_windowSize / 2));
+        const qsizetype alignment = std::max<qsizetype>(1, std::min(largeFolio, m_windowSize));
         const qsizetype start = blockOffset(m_header, m_scannedTo) / alignment * alignment;
         const MappedWindow window(file, start, start + m_windowSize + m_header.blockSize);
         if (window.empty())
