@@ -15,7 +15,7 @@ namespace rl::platform::paradox {
 
 namespace {
 
-// Mappings begin on a multiple of 2 MB of the file (of half the window, when
+// Mappings begin on a multiple of 2 MB of the file (of the window, when
 // smaller): the page cache may hold a large file in folios of up to that
 // size, which are then mapped with fewer faults.
 constexpr qsizetype largeFolio = 2 * 1024 * 1024;
