@@ -184,6 +184,7 @@ TRLPageLock TRLGraphicStorage::WaitForPage(int index)
             m_cache.unpin(m_cache.find(m_growth.taken));
         m_growthChanged.notify_all();
     }
+    lock.unlock();
     return TRLPageLock(*this, std::move(lock), page);
 }
 
@@ -192,10 +193,15 @@ void TRLGraphicStorage::ReaderDone()
     std::lock_guard guard(m_lock);
     if (!m_growth.readerAttached)
         return;
-    for (; m_growth.taken < static_cast<int>(m_offsets.size()); ++m_growth.taken)
-        m_cache.unpin(m_cache.find(m_growth.taken));
+    unpinUntakenPages();
     m_growth.readerAttached = false;
     m_growthChanged.notify_all();
+}
+
+void TRLGraphicStorage::unpinUntakenPages()
+{
+    for (; m_growth.taken < static_cast<int>(m_offsets.size()); ++m_growth.taken)
+        m_cache.unpin(m_cache.find(m_growth.taken));
 }
 
 void TRLGraphicStorage::fileTakenPages(int below)
@@ -337,14 +343,17 @@ void TRLGraphicStorage::flush()
 void TRLGraphicStorage::Clear()
 {
     std::lock_guard guard(m_lock);
-    if (m_growth.taken > 0) {
+    const bool readerTookPages = m_growth.taken > 0;
+    if (m_growth.readerAttached)
+        unpinUntakenPages();  // only the guards' pins are left to outlive the pages
+    if (readerTookPages) {
         // What the reader took is gone: it no longer holds the preparation
         // back, and what it makes will be made again.
         m_growth.clearedAfterTaking = true;
         m_growth.readerAttached = false;
         m_growthChanged.notify_all();
     }
-    m_growth.taken = 0;  // the reader's pins go with the cache
+    m_growth.taken = 0;
     m_dropped = false;
     m_file.truncate();
     m_offsets.clear();

@@ -23,8 +23,12 @@ namespace rl {
 
 class TRLGraphicStorage;
 
-// A page fetched from a store, with the store's lock held and the page kept
-// in the cache until this guard goes. Use it at once; do not keep it.
+// A page fetched from a store, kept in memory until this guard goes. Use it
+// at once; do not keep it. A page from GetPage comes with the store's lock
+// held. The growing store's reader gets its page (WaitForPage) without the
+// lock, so that the preparation goes on adding pages meanwhile: nothing
+// changes a page once it has been added, and a page emptied out of the store
+// while the reader draws it stays alive until the guard goes.
 class TRLPageLock {
 public:
     TRLPageLock() = default;
@@ -89,7 +93,8 @@ public:
     // the others use. Null where GetPage gives an empty guard.
     std::unique_ptr<TRLGraphicSurface> CopyPage(int index);
     int PageCount() const;
-    // Forgets all pages and macros and empties the temporary file.
+    // Forgets all pages and macros and empties the temporary file. A page a
+    // guard still holds without the lock lives on until that guard goes.
     void Clear();
 
     // A store being filled while one reader on another thread takes its
@@ -110,8 +115,8 @@ public:
     enum class TakenPages { Filed, Dropped };
     void BeginGrowing(TakenPages taken = TakenPages::Filed);
     void EndGrowing();
-    // Page index as GetPage gives it, once it has been added; an empty
-    // guard when growing ended without it.
+    // Page index as GetPage gives it but without the store's lock held, once
+    // it has been added; an empty guard when growing ended without it.
     TRLPageLock WaitForPage(int index);
     void ReaderDone();
     // Writes to the temporary file every page not yet there; raises the
@@ -188,6 +193,9 @@ private:
     // pages before index, which the reader is done with, and lets the cache
     // shrink back; an error is kept for the preparation.
     void fileTakenPages(int below);
+    // Under the lock: the pins AddPage put on the pages the reader has not
+    // taken yet go.
+    void unpinUntakenPages();
 
     struct Growth {
         bool growing = false;

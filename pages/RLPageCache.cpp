@@ -59,12 +59,22 @@ void TRLPageCache::pin(TRLGraphicSurface* page)
 
 void TRLPageCache::unpin(TRLGraphicSurface* page)
 {
-    if (Entry* entry = entryOf(page); entry && entry->pins > 0)
+    if (Entry* entry = entryOf(page); entry && entry->pins > 0) {
         --entry->pins;
+        return;
+    }
+    const auto cleared = std::find_if(m_clearedInUse.begin(), m_clearedInUse.end(),
+                                      [page](const Entry& entry) { return entry.page.get() == page; });
+    if (cleared != m_clearedInUse.end() && --cleared->pins == 0)
+        m_clearedInUse.erase(cleared);
 }
 
 void TRLPageCache::clear()
 {
+    for (Entry& entry : m_entries) {
+        if (entry.pins > 0)
+            m_clearedInUse.push_back(std::move(entry));
+    }
     m_entries.clear();
 }
 

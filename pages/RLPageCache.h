@@ -28,6 +28,8 @@ public:
     void trim(const WriteBack& writeBack);
     void pin(TRLGraphicSurface* page);
     void unpin(TRLGraphicSurface* page);
+    // Empties the cache. A page still pinned is no longer found but lives on
+    // until its last pin goes.
     void clear();
 
     int size() const { return static_cast<int>(m_entries.size()); }
@@ -42,6 +44,7 @@ private:
     Entry* entryOf(const TRLGraphicSurface* page);
 
     std::vector<Entry> m_entries;
+    std::vector<Entry> m_clearedInUse;
 };
 
 }  // namespace rl

@@ -254,10 +254,11 @@ TEST_F(AliasFiles, FirstStartWritesTheChosenLocationAndGoesOn)
         QFile in(userFile);
         ASSERT_TRUE(in.open(QIODevice::ReadOnly));
         EXPECT_EQ(QString::fromUtf8(in.readAll()), c.written.isEmpty() ? u"OTHER=/elsewhere\n"_s : c.written);
-        if (c.chosen.isEmpty())
+        if (c.chosen.isEmpty()) {
             EXPECT_TRUE(fake.errors.isEmpty()) << "declining is not an error";
-        else if (c.status != 0)
+        } else if (c.status != 0) {
             EXPECT_EQ(fake.errors.size(), 1);
+        }
         EXPECT_FALSE(fake.errors.join(u'\n').contains(u"s3cret"_s));
     }
 }

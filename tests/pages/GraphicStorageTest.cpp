@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <thread>
 
 using namespace Qt::Literals::StringLiterals;
@@ -227,6 +228,36 @@ TEST(GraphicStorage, AGrowingStoreWaitsForItsReaderUntilTheReaderIsDone)
     const TRLPageLock middle = store.GetPage(lead + 1);
     ASSERT_TRUE(middle);
     EXPECT_EQ(firstText(*middle), u"Página %1"_s.arg(lead + 1));
+}
+
+// The reader draws the page it waited for while the preparation goes on: it
+// adds pages, and may even empty the store (a report prepared again), which
+// leaves the reader's page whole until the reader lets it go.
+TEST(GraphicStorage, TheGrowingStoresReaderDrawsWhileThePreparationGoesOn)
+{
+    TRLGraphicStorage store;
+    store.BeginGrowing();
+    addPages(store, 1);
+    TRLPageLock drawn = store.WaitForPage(0);
+    ASSERT_TRUE(drawn);
+    auto preparation = std::async(std::launch::async, [&] {
+        addPages(store, 3);
+        store.Clear();
+        store.AddPage(numberedPage(7));
+    });
+    if (preparation.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+        ADD_FAILURE() << "the preparation waited for the page being drawn";
+        drawn = {};
+    }
+    preparation.get();
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(firstText(*drawn), u"Página 0"_s);
+    drawn = {};
+    store.EndGrowing();
+    EXPECT_FALSE(store.ReaderSawFinalValues());  // emptied after a page was taken
+    const TRLPageLock first = store.GetPage(0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(firstText(*first), u"Página 7"_s);
 }
 
 // Pages the reader took and the store dropped are gone: a copy of one, as
