@@ -64,11 +64,13 @@ string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "demonstration database to try the programs on.")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# dpkg-shlibdeps finds the Qt, CUPS and C++ runtime libraries the programs
-# link; the fonts the note's layouts are measured with are added by hand,
-# since nothing links them.
+# dpkg-shlibdeps finds the Qt and C++ runtime libraries the programs link;
+# the fonts the note's layouts are measured with are added by hand, since
+# nothing links them, and so are the libraries the programs open only when
+# they mail a note or look at a print job (platform/RLSharedLibrary.h).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation | fonts-liberation2, fonts-dejavu-core, fontconfig")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "fonts-liberation | fonts-liberation2, fonts-dejavu-core, fontconfig, libcurl4, libsecret-1-0, libcups2")
 # Qt SQL loads its database drivers as plugins, which no library links: the
 # shop's tables in SQLite, PostgreSQL or Firebird need the one for theirs.
 # "Enviar" opens the mail program through xdg-email when no portal answers.

@@ -139,7 +139,10 @@ TRLMetaFontMetrics fontMetricsFromOutline(const OutlineFontSource& source, const
     const Scaler scale(unitsPerEm);
 
     TRLMetaFontMetrics metrics;
-    metrics.isTrueType = !source.table("glyf").isEmpty();
+    // TrueType outlines come as "glyf" with its index "loca"; the index is
+    // the one to ask for, a few kilobytes where the outlines are a megabyte
+    // read from the font file and copied.
+    metrics.isTrueType = !source.table("loca").isEmpty();
     metrics.faceName = name;
     fillWidths(metrics, tables, source, scale);
     metrics.descriptor.fontName = name;

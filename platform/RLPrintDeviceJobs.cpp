@@ -3,12 +3,17 @@
 
 #include "platform/RLPrintDeviceJobs.h"
 
+#include "common/RLError.h"
+#include "platform/RLSharedLibrary.h"
+
 #include <cups/cups.h>
 
 #include <QByteArray>
 
-#include <algorithm>
+#include <optional>
 #include <thread>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace rl::platform {
 
@@ -16,15 +21,53 @@ namespace {
 
 enum class JobFate { Printed, Failed, Undecided };
 
+// libcups (with GnuTLS, Kerberos and Avahi) is opened only when a job is
+// looked at: by then Qt's print plugin has loaded it anyway.
+struct CupsFunctions {
+    decltype(&cupsGetJobs2) getJobs;
+    decltype(&cupsFreeJobs) freeJobs;
+    decltype(&cupsGetNamedDest) getNamedDest;
+    decltype(&cupsGetOption) getOption;
+    decltype(&cupsFreeDests) freeDests;
+};
+
+std::optional<CupsFunctions> openedCupsLibrary()
+{
+    try {
+        const SharedLibrary library("libcups.so.2", u"printing"_s, "libcups2");
+        CupsFunctions f{};
+        library.bind(f.getJobs, "cupsGetJobs2");
+        library.bind(f.freeJobs, "cupsFreeJobs");
+        library.bind(f.getNamedDest, "cupsGetNamedDest");
+        library.bind(f.getOption, "cupsGetOption");
+        library.bind(f.freeDests, "cupsFreeDests");
+        return f;
+    } catch (const RLError&) {
+        return std::nullopt;  // as a print service that cannot be asked
+    }
+}
+
+// Empty when libcups cannot be loaded.
+const CupsFunctions* libcups()
+{
+    static const std::optional<CupsFunctions> functions = openedCupsLibrary();
+    return functions ? &*functions : nullptr;
+}
+
 // The jobs of this user on printer, newest last; empty when the service
 // cannot be asked.
 class JobList {
 public:
     explicit JobList(const QString& printer)
     {
-        m_count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &m_jobs, printer.toUtf8().constData(), 1, CUPS_WHICHJOBS_ALL);
+        if (libcups())
+            m_count = libcups()->getJobs(CUPS_HTTP_DEFAULT, &m_jobs, printer.toUtf8().constData(), 1, CUPS_WHICHJOBS_ALL);
     }
-    ~JobList() { cupsFreeJobs(std::max(0, m_count), m_jobs); }
+    ~JobList()
+    {
+        if (answered())
+            libcups()->freeJobs(m_count, m_jobs);
+    }
     JobList(const JobList&) = delete;
     JobList& operator=(const JobList&) = delete;
 
@@ -51,12 +94,12 @@ private:
 
 bool printerStopped(const QString& printer)
 {
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, printer.toUtf8().constData(), nullptr);
+    cups_dest_t* dest = libcups()->getNamedDest(CUPS_HTTP_DEFAULT, printer.toUtf8().constData(), nullptr);
     if (!dest)
         return false;
-    const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
+    const char* state = libcups()->getOption("printer-state", dest->num_options, dest->options);
     const bool stopped = state && QByteArray(state).toInt() == IPP_PSTATE_STOPPED;
-    cupsFreeDests(1, dest);
+    libcups()->freeDests(1, dest);
     return stopped;
 }
 

@@ -1,6 +1,7 @@
 #include "app/mail/MailSettings.h"
 
 #include "common/RLError.h"
+#include "platform/RLSharedLibrary.h"
 
 #include <QFile>
 
@@ -60,6 +61,30 @@ const SecretSchema* passwordSchema()
     return &schema;
 }
 
+// libsecret (with GIO and libgcrypt) is opened only when a password is
+// looked up, so that the programs start without it.
+struct SecretFunctions {
+    decltype(&secret_password_lookup_sync) lookup;
+    decltype(&secret_password_free) free;
+    decltype(&g_error_free) freeError;
+};
+
+SecretFunctions openedSecretLibrary()
+{
+    const platform::SharedLibrary library("libsecret-1.so.0", u"the secret store"_s, "libsecret-1-0");
+    SecretFunctions f{};
+    library.bind(f.lookup, "secret_password_lookup_sync");
+    library.bind(f.free, "secret_password_free");
+    library.bind(f.freeError, "g_error_free");
+    return f;
+}
+
+const SecretFunctions& libsecret()
+{
+    static const SecretFunctions functions = openedSecretLibrary();
+    return functions;
+}
+
 QString passwordFromSecretService(const MailSettings& settings)
 {
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") && qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
@@ -68,18 +93,18 @@ QString passwordFromSecretService(const MailSettings& settings)
     const QByteArray server = settings.server.toUtf8();
     const QByteArray user = settings.user.toUtf8();
     GError* error = nullptr;
-    gchar* found = secret_password_lookup_sync(passwordSchema(), nullptr, &error, "service", "impressao-pedido-smtp",
+    gchar* found = libsecret().lookup(passwordSchema(), nullptr, &error, "service", "impressao-pedido-smtp",
                                                "server", server.constData(), "user", user.constData(), nullptr);
     if (error) {
         const QString reason = QString::fromUtf8(error->message);
-        g_error_free(error);
+        libsecret().freeError(error);
         throw RLError(u"the secret store cannot be asked for the password: %1"_s.arg(reason));
     }
     if (!found)
         throw RLError(u"the secret store holds no password for user %1 (service impressao-pedido-smtp, server %2)"_s.arg(
             settings.user, settings.server));
     const QString password = QString::fromUtf8(found);
-    secret_password_free(found);
+    libsecret().free(found);
     return password;
 }
 

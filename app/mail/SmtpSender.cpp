@@ -1,11 +1,10 @@
 #include "app/mail/SmtpSender.h"
 
+#include "app/mail/CurlLibrary.h"
 #include "app/mail/MailHeaders.h"
 #include "common/RLError.h"
 
 #include <QDateTime>
-
-#include <curl/curl.h>
 
 #include <memory>
 
@@ -20,9 +19,9 @@ namespace {
 constexpr long kTransferSeconds = 120;
 
 struct CurlDeleter {
-    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
-    void operator()(curl_mime* mime) const { curl_mime_free(mime); }
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(CURL* curl) const { libcurl().easyCleanup(curl); }
+    void operator()(curl_mime* mime) const { libcurl().mimeFree(mime); }
+    void operator()(curl_slist* list) const { libcurl().slistFreeAll(list); }
 };
 template <class T>
 using CurlPtr = std::unique_ptr<T, CurlDeleter>;
@@ -31,7 +30,7 @@ class StringList {
 public:
     void append(const QByteArray& text)
     {
-        curl_slist* grown = curl_slist_append(m_list.get(), text.constData());
+        curl_slist* grown = libcurl().slistAppend(m_list.get(), text.constData());
         if (!grown)
             throw std::bad_alloc();
         m_list.release();
@@ -70,32 +69,32 @@ StringList messageHeaders(const MailSettings& settings, const OutgoingMail& mail
 void check(CURLcode code, const char* step)
 {
     if (code != CURLE_OK)
-        throw RLError(u"%1: %2"_s.arg(QString::fromLatin1(step), QString::fromUtf8(curl_easy_strerror(code))));
+        throw RLError(u"%1: %2"_s.arg(QString::fromLatin1(step), QString::fromUtf8(libcurl().easyStrerror(code))));
 }
 
 // The message body: the text, then the attachment, both encoded by libcurl.
 CurlPtr<curl_mime> messageParts(CURL* curl, const OutgoingMail& mail, StringList& attachmentHeaders)
 {
-    CurlPtr<curl_mime> mime(curl_mime_init(curl));
-    curl_mimepart* text = curl_mime_addpart(mime.get());
+    CurlPtr<curl_mime> mime(libcurl().mimeInit(curl));
+    curl_mimepart* text = libcurl().mimeAddpart(mime.get());
     const QByteArray body = mail.body.toUtf8();
-    check(curl_mime_data(text, body.constData(), size_t(body.size())), "text");
-    check(curl_mime_type(text, "text/plain; charset=UTF-8"), "text");
-    check(curl_mime_encoder(text, "quoted-printable"), "text");
+    check(libcurl().mimeData(text, body.constData(), size_t(body.size())), "text");
+    check(libcurl().mimeType(text, "text/plain; charset=UTF-8"), "text");
+    check(libcurl().mimeEncoder(text, "quoted-printable"), "text");
 
-    curl_mimepart* file = curl_mime_addpart(mime.get());
-    check(curl_mime_data(file, mail.attachment.constData(), size_t(mail.attachment.size())), "attachment");
-    check(curl_mime_type(file, mail.attachmentType.constData()), "attachment");
-    check(curl_mime_encoder(file, "base64"), "attachment");
+    curl_mimepart* file = libcurl().mimeAddpart(mime.get());
+    check(libcurl().mimeData(file, mail.attachment.constData(), size_t(mail.attachment.size())), "attachment");
+    check(libcurl().mimeType(file, mail.attachmentType.constData()), "attachment");
+    check(libcurl().mimeEncoder(file, "base64"), "attachment");
     // libcurl would write the name raw; the disposition carries it encoded.
     attachmentHeaders.append("Content-Disposition: " + attachmentDisposition(mail.attachmentName));
-    check(curl_mime_headers(file, attachmentHeaders.get(), 0), "attachment");
+    check(libcurl().mimeHeaders(file, attachmentHeaders.get(), 0), "attachment");
     return mime;
 }
 
 QString failure(CURLcode code, const char* detail)
 {
-    QString reason = QString::fromUtf8(curl_easy_strerror(code));
+    QString reason = QString::fromUtf8(libcurl().easyStrerror(code));
     const QString said = QString::fromUtf8(detail).trimmed();
     if (!said.isEmpty() && said != reason)
         reason += u" ("_s + said + u')';
@@ -106,49 +105,49 @@ QString failure(CURLcode code, const char* detail)
 
 void sendMail(const MailSettings& settings, const QString& password, const OutgoingMail& mail)
 {
-    static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
     const QString server = settings.serverName();
     try {
-        check(initialised, "libcurl");
-        CurlPtr<CURL> curl(curl_easy_init());
+        check(libcurl().initialised, "libcurl");
+        const auto setopt = libcurl().easySetopt;
+        CurlPtr<CURL> curl(libcurl().easyInit());
         if (!curl)
             throw RLError(u"libcurl cannot start"_s);
         CURL* c = curl.get();
         char detail[CURL_ERROR_SIZE] = {};
-        curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detail);
-        curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+        setopt(c, CURLOPT_ERRORBUFFER, detail);
+        setopt(c, CURLOPT_NOSIGNAL, 1L);
         const QByteArray url = serverUrl(settings);
-        curl_easy_setopt(c, CURLOPT_URL, url.constData());
-        curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-        curl_easy_setopt(c, CURLOPT_USE_SSL,
+        setopt(c, CURLOPT_URL, url.constData());
+        setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+        setopt(c, CURLOPT_USE_SSL,
                          settings.security == MailSecurity::None ? long(CURLUSESSL_NONE) : long(CURLUSESSL_ALL));
-        curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+        setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+        setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
         const QByteArray caFile = settings.caFile.toLocal8Bit();
         if (!caFile.isEmpty())
-            curl_easy_setopt(c, CURLOPT_CAINFO, caFile.constData());
-        curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(settings.timeoutSeconds));
-        curl_easy_setopt(c, CURLOPT_TIMEOUT, long(settings.timeoutSeconds) + kTransferSeconds);
+            setopt(c, CURLOPT_CAINFO, caFile.constData());
+        setopt(c, CURLOPT_CONNECTTIMEOUT, long(settings.timeoutSeconds));
+        setopt(c, CURLOPT_TIMEOUT, long(settings.timeoutSeconds) + kTransferSeconds);
         const QByteArray user = settings.user.toUtf8();
         QByteArray secret = password.toUtf8();
         if (!user.isEmpty()) {
-            curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
-            curl_easy_setopt(c, CURLOPT_PASSWORD, secret.constData());
+            setopt(c, CURLOPT_USERNAME, user.constData());
+            setopt(c, CURLOPT_PASSWORD, secret.constData());
         }
         const QByteArray from = '<' + settings.from.toLatin1() + '>';
-        curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.constData());
+        setopt(c, CURLOPT_MAIL_FROM, from.constData());
         StringList recipients;
         for (const QString& address : mail.to)
             recipients.append('<' + address.toLatin1() + '>');
-        curl_easy_setopt(c, CURLOPT_MAIL_RCPT, recipients.get());
+        setopt(c, CURLOPT_MAIL_RCPT, recipients.get());
 
         StringList headers = messageHeaders(settings, mail);
-        curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+        setopt(c, CURLOPT_HTTPHEADER, headers.get());
         StringList attachmentHeaders;
         CurlPtr<curl_mime> parts = messageParts(c, mail, attachmentHeaders);
-        curl_easy_setopt(c, CURLOPT_MIMEPOST, parts.get());
+        setopt(c, CURLOPT_MIMEPOST, parts.get());
 
-        const CURLcode result = curl_easy_perform(c);
+        const CURLcode result = libcurl().easyPerform(c);
         secret.fill('\0');
         if (result != CURLE_OK)
             throw RLError(failure(result, detail));

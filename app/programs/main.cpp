@@ -5,6 +5,7 @@
 #include "platform/RLQtTranslations.h"
 #include "platform/RLFontConfigLoad.h"
 #include "platform/RLRuntimeFolder.h"
+#include "platform/RLSharedLibrary.h"
 #include "preview/RLPreviewCommands.h"
 #include "preview/RLPreviewWindow.h"
 
@@ -97,6 +98,9 @@ int main(int argc, char** argv)
         return *status;
     rl::platform::provideRuntimeFolder();
     rl::platform::FontConfigurationLoad fontConfiguration;
+    // The preview asks for the printers before its first page; the print
+    // plugin then finds CUPS's client library and its own libraries loaded.
+    const rl::platform::SharedLibraryPreload printService("libcups.so.2");
     QApplication application(argc, argv);
     fontConfiguration.wait();
     // Lets desktops match the window with the program's desktop entry and icon.

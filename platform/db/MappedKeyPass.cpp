@@ -15,7 +15,7 @@ namespace rl::platform::paradox {
 
 namespace {
 
-// Mappings begin on a multiple of 2 MB of the file (of half the window, when
+// Mappings begin on a multiple of 2 MB of the file (of the window, when
 // smaller): the page cache may hold a large file in folios of up to that
 // size, which are then mapped with fewer faults.
 constexpr qsizetype largeFolio = 2 * 1024 * 1024;
@@ -64,7 +64,7 @@ bool RangeScan::run(const ReadOnlyFile& file, const std::function<bool()>& goOn)
 {
     while (m_scannedTo <= m_last && blockOffset(m_header, m_scannedTo) < file.size()) {
         // One more block's length mapped holds whole the last block begun.
-        const qsizetype alignment = std::max<qsizetype>(1, std::min(largeFolio, m_windowSize / 2));
+        const qsizetype alignment = std::max<qsizetype>(1, std::min(largeFolio, m_windowSize));
         const qsizetype start = blockOffset(m_header, m_scannedTo) / alignment * alignment;
         const MappedWindow window(file, start, start + m_windowSize + m_header.blockSize);
         if (window.empty())

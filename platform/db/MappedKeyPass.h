@@ -14,7 +14,7 @@ constexpr qsizetype twoThreadsAbove = 24 * 1024 * 1024;
 // Bytes of blocks scanned per mapping: few enough pages resident at once that
 // the pass does not raise the process's peak memory by much more than this,
 // few enough calls to map and unmap.
-constexpr qsizetype mappedWindowSize = 4 * 1024 * 1024;
+constexpr qsizetype mappedWindowSize = 2 * 1024 * 1024;
 
 // The records that matcher accepts, in record order (only the first when
 // firstOnly), found by one pass over the table's blocks in file order

@@ -46,10 +46,12 @@ bin=$root/usr/bin
 share=$root/usr/share
 
 # The package's runtime dependencies: the Qt and C++ libraries the programs
-# link (found by dpkg-shlibdeps) and the fonts the note is measured with;
-# never a build tool or a development package.
+# link (found by dpkg-shlibdeps), those they open to mail a note or follow a
+# print job, and the fonts the note is measured with; never a build tool or
+# a development package.
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6printsupport6 libqt6gui6 libstdc++6 fonts-liberation fonts-dejavu-core; do
+for needed in libqt6widgets6 libqt6printsupport6 libqt6gui6 libstdc++6 libcurl4 libsecret-1-0 libcups2 \
+    fonts-liberation fonts-dejavu-core; do
     [[ ",$depends," == *[\ ,]$needed[\ ,\(]* ]] || fail "Depends lacks $needed: $depends"
 done
 for name in $(sed -E 's/\([^)]*\)//g; s/[,|]/ /g' <<<"$depends"); do

@@ -108,8 +108,8 @@ class MailExport(unittest.TestCase):
             out.write("# the shop's server\n[smtp]\n")
             out.writelines(f"{key} = {value}\n" for key, value in settings.items() if value is not None)
 
-    def run_export(self, *arguments, lang="pt_BR.UTF-8"):
-        environment = dict(os.environ, XDG_CONFIG_HOME=self.config, LANG=lang, LC_ALL=lang,
+    def run_export(self, *arguments, lang="pt_BR.UTF-8", **more_environment):
+        environment = dict(os.environ, **more_environment, XDG_CONFIG_HOME=self.config, LANG=lang, LC_ALL=lang,
                            QT_QPA_PLATFORM="offscreen", FAKETIME=FROZEN, NO_FAKE_STAT="1",
                            FAKETIME_DONT_FAKE_MONOTONIC="1",
                            LD_PRELOAD="/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1")
@@ -244,6 +244,30 @@ class MailExport(unittest.TestCase):
                 print("   ", errors.strip())
         self.assertEqual(self.recorder.messages, [])
         self.assertEqual(self.wrong_recorder.messages, [])
+
+    def test_a_damaged_mail_library_is_a_clear_error_and_nothing_is_sent(self):
+        # The loader finds these first; an export without --mail never opens them.
+        damaged = tempfile.mkdtemp(dir=self.folder)
+        for name in ("libcurl.so.4", "libsecret-1.so.0"):
+            with open(os.path.join(damaged, name), "w") as out:
+                out.write("not a library\n")
+        status, errors, _ = self.run_export("123", os.path.join(self.folder, "123.pdf"), LD_LIBRARY_PATH=damaged)
+        self.assertEqual((status, errors), (0, ""))
+        port = str(self.controller.port)
+        cases = [
+            ({}, "libcurl.so.4, which mail through a server needs, cannot be loaded", "(package libcurl4)"),
+            ({"password-file": None}, "libsecret-1.so.0, which the secret store needs, cannot be loaded",
+             "(package libsecret-1-0)"),
+        ]
+        for changes, said, package in cases:
+            with self.subTest(changes=changes):
+                self.write_settings(**changes)
+                status, errors, _ = self.run_export("--mail", "123", LD_LIBRARY_PATH=damaged)
+                self.assertEqual(status, 1)
+                self.assertEqual(errors.count("\n"), 1, errors)
+                self.assertIn(f"mail server 127.0.0.1:{port}: {said}", errors)
+                self.assertIn(package, errors)
+        self.assertEqual(self.recorder.messages, [])
 
 
 if __name__ == "__main__":

@@ -15,13 +15,14 @@ namespace {
 // no platform chosen, no session's runtime folder.
 class ExportProgram : public NoteTest {
 protected:
-    int run(const QStringList& arguments)
+    int run(const QStringList& arguments, const QProcessEnvironment& more = {})
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const QString& name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s, u"XDG_RUNTIME_DIR"_s})
             environment.remove(name);
         environment.insert(u"TMPDIR"_s, scratch.path());
+        environment.insert(more);
         process.setProcessEnvironment(environment);
         process.start(QString::fromUtf8(RL_EXPORT_PROGRAM), arguments);
         EXPECT_TRUE(process.waitForFinished(60000));
@@ -63,6 +64,28 @@ TEST_F(ExportProgram, RunsWithoutADisplay)
     ASSERT_TRUE(workbook.open(QIODevice::ReadOnly));
     // A compound document begins with its signature.
     EXPECT_TRUE(workbook.readAll().startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"));
+}
+
+// Every library loaded is relocated and initialised at each start: a PDF
+// export must not pay for mail (libcurl, libsecret and what they bring) or
+// for asking the print service (libcups).
+TEST_F(ExportProgram, APdfExportLoadsNoMailOrPrintServiceLibrary)
+{
+    QProcessEnvironment loaderTrace;
+    loaderTrace.insert(u"LD_DEBUG"_s, u"files"_s);
+    ASSERT_EQ(run({u"--data"_s, demoPath(), u"123"_s, out.filePath(u"123.pdf"_s)}, loaderTrace), 0)
+        << err.toStdString();
+    QStringList loaded;
+    for (const QString& line : err.split(u'\n')) {
+        const qsizetype at = line.indexOf(u"file="_s);
+        if (at >= 0 && line.contains(u"needed by"_s))
+            loaded << line.mid(at + 5).section(u' ', 0, 0);
+    }
+    ASSERT_TRUE(loaded.contains(u"libQt6Core.so.6"_s)) << "the loader's trace was not read";
+    for (const QString& library : loaded) {
+        for (const QString& unwanted : {u"libcurl"_s, u"libsecret"_s, u"libcups"_s, u"libgnutls"_s, u"libgio"_s})
+            EXPECT_FALSE(library.startsWith(unwanted)) << library.toStdString();
+    }
 }
 
 }  // namespace rl::test
