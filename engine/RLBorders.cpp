@@ -61,6 +61,9 @@ bool TRLBorders::CanDraw(TRLBorderEdge edge, TRLPrintQuality quality) const
 
 TRect TRLBorders::Inside(const TRect& rect, TRLPrintQuality quality) const
 {
+    // Most controls draw no border; they ask on every print.
+    if (NoneDrawn())
+        return rect;
     const auto inset = [&](TRLBorderEdge edge) { return CanDraw(edge, quality) ? m_width : 0; };
     return {rect.left + inset(TRLBorderEdge::Left), rect.top + inset(TRLBorderEdge::Top),
             rect.right - inset(TRLBorderEdge::Right), rect.bottom - inset(TRLBorderEdge::Bottom)};
@@ -73,6 +76,8 @@ void TRLBorders::Render(TRLGraphicSurface& surface, const TRect& rect, TRLPrintQ
     const TRLMetaColor color = metaColor(m_color);
     surface.setPen(TRLMetaPen{color, mpmCopy, mpsSolid, 1});
     surface.setBrush(TRLMetaBrush{color, mbsSolid});
+    if (NoneDrawn())
+        return;
     const int w = m_width;
     const auto [l, t, r, b] = rect;
     if (CanDraw(TRLBorderEdge::Left, quality))

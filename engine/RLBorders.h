@@ -44,6 +44,8 @@ public:
     // Whether a side is printed at this print quality: fixed sides always,
     // the others only at full quality.
     bool CanDraw(TRLBorderEdge edge, TRLPrintQuality quality) const;
+    // No side is drawn, at any quality.
+    bool NoneDrawn() const { return !(m_draw[0] || m_draw[1] || m_draw[2] || m_draw[3]); }
     // The rectangle narrowed by Width on each side that is printed.
     TRect Inside(const TRect& rect, TRLPrintQuality quality) const;
     // Records one filled rectangle per printed side: left, top, right, bottom.

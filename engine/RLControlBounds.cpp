@@ -41,7 +41,10 @@ void TRLCustomControl::SetBounds(int left, int top, int width, int height)
     const int deltaHeight = h - Height();
     m_bounds = bounds;
     expandSite(deltaWidth, deltaHeight);
-    arrangeParent();
+    // A band is arranged again for each caption that changes a control's
+    // size; most of its children stay where they are put whatever the others do.
+    if (!m_parent || !m_parent->ArrangementHolds(*this))
+        arrangeParent();
     ArrangeChildren();
     refitHeldControls();
 }
@@ -141,6 +144,9 @@ void TRLCustomControl::expandSite(int deltaWidth, int deltaHeight)
 
 void TRLCustomControl::refitHeldControls()
 {
+    // Asked on every change of bounds; most controls hold none.
+    if (m_heldControls.isEmpty())
+        return;
     const QList<QPointer<TRLCustomControl>> held = m_heldControls;
     for (const QPointer<TRLCustomControl>& control : held) {
         if (control)

@@ -28,6 +28,12 @@ TRLPrintQuality TRLCustomControl::PrintQuality() const
     return report ? report->ChainPrintQuality() : pqFixedOnly;
 }
 
+TRLPrintQuality TRLCustomControl::BorderQuality() const
+{
+    // Most controls draw no side, and ask on every print.
+    return m_borders->NoneDrawn() ? pqFullFeature : PrintQuality();
+}
+
 QString TRLCustomControl::Caption() const
 {
     return Preparing() ? m_runCaption : m_designCaption;
@@ -45,10 +51,20 @@ void TRLCustomControl::SetCaption(const QString& value)
 
 QString TRLCustomControl::PrintText() const
 {
-    if (const TRLCustomControl* pager = FindParentPager(); pager && pager->CompletionMode())
+    // The nearest pager and skipper, found in one walk: every control
+    // printed asks.
+    const TRLCustomControl* pager = nullptr;
+    const TRLCustomControl* skipper = nullptr;
+    for (const TRLCustomControl* p = m_parent; p && !(pager && skipper); p = p->m_parent) {
+        const TRLControlRoles roles = p->Roles();
+        if (!pager && (roles & crPager))
+            pager = p;
+        if (!skipper && (roles & crSkipper))
+            skipper = p;
+    }
+    if (pager && pager->CompletionMode())
         return {};
-    if (const TRLCustomControl* skipper = FindParentSkipper();
-        skipper && skipper->RecordAction() == raBlankAndRetain)
+    if (skipper && skipper->RecordAction() == raBlankAndRetain)
         return {};
     return OwnText();
 }
@@ -102,7 +118,7 @@ TRect TRLCustomControl::PrintRect() const
 
 TRect TRLCustomControl::ContentRect() const
 {
-    return m_borders->Inside(PrintRect(), PrintQuality());
+    return m_borders->Inside(PrintRect(), BorderQuality());
 }
 
 void TRLCustomControl::Render()
@@ -114,7 +130,7 @@ void TRLCustomControl::Render()
         surface.setBrush(TRLMetaBrush{metaColor(Color()), mbsSolid});
         surface.FillRect(rect);
     }
-    m_borders->Render(surface, rect, PrintQuality());
+    m_borders->Render(surface, rect, BorderQuality());
 }
 
 }  // namespace rl

@@ -54,6 +54,7 @@ void TRLCustomControl::SetParentControl(TRLCustomControl* parent)
     }
     if (TRLCustomControl* previous = m_parent) {
         previous->m_controls.removeOne(this);
+        previous->InvalidateArrangement();
         if (!m_loading)
             previous->ArrangeChildren();
     }
@@ -168,7 +169,10 @@ void TRLCustomControl::SetLoading(bool value)
 
 void TRLCustomControl::arrangeParent()
 {
-    if (m_parent && !m_loading)
+    if (!m_parent)
+        return;
+    m_parent->InvalidateArrangement();
+    if (!m_loading)
         m_parent->ArrangeChildren();
 }
 

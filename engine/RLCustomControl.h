@@ -167,6 +167,12 @@ public:
     virtual TRLGraphicSurface* Surface() { return nullptr; }
     // A site places its children by Align and Anchors.
     virtual void ArrangeChildren() {}
+    // Whether arranging would leave every child where it is after child
+    // alone changed its bounds, so that the arrangement can be skipped.
+    virtual bool ArrangementHolds(const TRLCustomControl& /*child*/) const { return false; }
+    // A child's alignment, anchors, visibility or parent changed, whether or
+    // not it is arranged at once.
+    virtual void InvalidateArrangement() {}
     // A band has printed a detail with data, in or near this control: a
     // data-aware control takes it into account (a running total, a count).
     // Sites pass the notice on to their children.
@@ -218,6 +224,8 @@ protected:
     // The print quality of the enclosing report; only fixed border sides
     // print outside any report.
     TRLPrintQuality PrintQuality() const;
+    // The same for the borders, which do not look it up when they draw no side.
+    TRLPrintQuality BorderQuality() const;
 
 private:
     struct Hold {
@@ -241,7 +249,9 @@ private:
     void refitHeldControls();
     void arrangeParent();
 
-    QPointer<TRLCustomControl> m_parent;
+    // Cleared by the parent's destructor, as it is in its Controls(): the
+    // lookups of a report's enclosing controls walk it for every control printed.
+    TRLCustomControl* m_parent = nullptr;
     QList<TRLCustomControl*> m_controls;  // not owned; each removes itself
     quint64 m_creationIndex;
     TRect m_bounds;

@@ -41,7 +41,7 @@ TRect TRLCustomSite::ClientRect() const
     TRect rect = shrinkByMargins({0, 0, Width(), Height()}, MarginPixels());
     // Only the sides that really print take room: at fixed-only quality the
     // content stays where it is.
-    rect = Borders()->Inside(rect, PrintQuality());
+    rect = Borders()->Inside(rect, BorderQuality());
     return shrinkByMargins(rect, m_insideMargins->Pixels());
 }
 
@@ -122,7 +122,8 @@ void TRLCustomSite::PrintChildSites()
 {
     const QList<TRLCustomControl*> children = Controls();
     for (TRLCustomControl* child : children) {
-        auto* site = qobject_cast<TRLCustomSite*>(child);
+        // Asking the role first spares the cast for the plain controls.
+        auto* site = (child->Roles() & crSite) ? qobject_cast<TRLCustomSite*>(child) : nullptr;
         if (site && site->WillPrint()) {
             site->Render();
             site->FireAfterPrint();
@@ -141,7 +142,7 @@ void TRLCustomSite::DrawDecorations(TRLGraphicSurface& surface, const TRect& rec
 {
     RenderSiteDecorations(surface, rect, {Color(), Transparent(), m_degrade, m_background, nullptr},
                           PrintQuality());
-    Borders()->Render(surface, shrinkByMargins(rect, MarginPixels()), PrintQuality());
+    Borders()->Render(surface, shrinkByMargins(rect, MarginPixels()), BorderQuality());
 }
 
 }  // namespace rl

@@ -37,6 +37,8 @@ public:
     TRLAutoSizeDims AutoSizeDims() const override { return adWidth | adHeight; }
     TRLGraphicSurface* Surface() override { return &m_surface; }
     void ArrangeChildren() override;
+    bool ArrangementHolds(const TRLCustomControl& child) const override;
+    void InvalidateArrangement() override { m_arrangedInPlace = false; }
     void NewDetail(const TRLCustomControl& band) override;
     QSize MeasureSize() override;
     bool WillPrint() override;
@@ -84,6 +86,11 @@ private:
     TRLGraphicSurface m_surface;
     TRect m_printRect;
     bool m_arranging = false;
+    // The last arrangement ran to its end without a request dropped meanwhile,
+    // and every child then stayed where it was put: no alignment, no anchors
+    // and no children of its own to arrange.
+    bool m_arrangedInPlace = false;
+    bool m_arrangeDropped = false;
     bool m_printing = false;
     QSize m_arrangedSize;
     std::array<std::vector<TRLCustomControl*>, faBottomOnly + 1> m_alignLists;

@@ -12,6 +12,7 @@ TRLMargins::TRLMargins(QObject* owner, double defaultValue)
       m_right(defaultValue),
       m_bottom(defaultValue)
 {
+    convertToPixels();
 }
 
 void TRLMargins::Assign(const TRLMargins& source)
@@ -22,10 +23,10 @@ void TRLMargins::Assign(const TRLMargins& source)
     SetBottomMargin(source.m_bottom);
 }
 
-TRect TRLMargins::Pixels() const
+void TRLMargins::convertToPixels()
 {
-    return {millimetersToPixels(m_left), millimetersToPixels(m_top),
-            millimetersToPixels(m_right), millimetersToPixels(m_bottom)};
+    m_pixels = {millimetersToPixels(m_left), millimetersToPixels(m_top), millimetersToPixels(m_right),
+                millimetersToPixels(m_bottom)};
 }
 
 void TRLMargins::setSide(double& side, double value)
@@ -33,6 +34,7 @@ void TRLMargins::setSide(double& side, double value)
     if (side == value)
         return;
     side = value;
+    convertToPixels();
     emit changed();
 }
 

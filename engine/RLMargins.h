@@ -29,19 +29,22 @@ public:
     void Assign(const TRLMargins& source);
 
     // Each side rounded to page pixels, as margins for shrinkByMargins.
-    TRect Pixels() const;
+    const TRect& Pixels() const { return m_pixels; }
 
 signals:
     void changed();
 
 private:
     void setSide(double& side, double value);
+    void convertToPixels();
 
     double m_default;
     double m_left;
     double m_top;
     double m_right;
     double m_bottom;
+    // Kept with the sides: every band asks for them on every row.
+    TRect m_pixels;
 };
 
 }  // namespace rl

@@ -19,6 +19,7 @@ void PrintPlainControls(const TRLCustomControl& site)
 {
     // An event handler may free a control meanwhile: the walk skips it then.
     QList<QPointer<TRLCustomControl>> children;
+    children.reserve(site.Controls().size());
     for (TRLCustomControl* control : site.Controls())
         children.append(control);
     for (const QPointer<TRLCustomControl>& control : children) {

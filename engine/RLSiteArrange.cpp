@@ -212,19 +212,34 @@ void placeAnchored(const ChildList& list, QSize before, QSize after)
 
 void TRLCustomSite::ArrangeChildren()
 {
-    if (Loading() || m_arranging)
+    if (Loading() || m_arranging) {
+        m_arrangedInPlace = false;
+        m_arrangeDropped = true;
         return;
+    }
     TRLFlagGuard arranging(m_arranging);
+    m_arrangedInPlace = false;
+    m_arrangeDropped = false;
     arrange();
+}
+
+bool TRLCustomSite::ArrangementHolds(const TRLCustomControl& child) const
+{
+    // Such a child moves no other, and none moves it, while the site keeps
+    // the size it was arranged at.
+    return m_arrangedInPlace && child.Align() == faNone && !child.Anchors() && !(child.Roles() & crSite)
+           && m_arrangedSize == QSize(Width(), Height());
 }
 
 void TRLCustomSite::arrange()
 {
     for (ChildList& list : m_alignLists)
         list.clear();
+    bool inPlace = true;
     for (TRLCustomControl* child : Controls()) {
         if (!child->Visible())
             continue;
+        inPlace = inPlace && child->Align() == faNone && !child->Anchors() && !(child->Roles() & crSite);
         ChildList& list = m_alignLists[static_cast<std::size_t>(child->Align())];
         // Unaligned children keep their creation order; a band holds dozens
         // of them and is arranged on every row.
@@ -255,6 +270,7 @@ void TRLCustomSite::arrange()
         if (!child->Anchors())
             child->ArrangeChildren();
     }
+    m_arrangedInPlace = inPlace && !m_arrangeDropped;
 }
 
 QSize TRLCustomSite::MeasureSize()

@@ -100,6 +100,15 @@ void TRLTextObject::Assign(const TRLGraphicObject& source)
 
 void TRLTextObject::rebind(TRLGraphicSurface& target)
 {
+    // Every text of a band moves onto its page: the name is looked up where
+    // it stands, without a copy, unless the target is its own list.
+    const QStringList& names = surface().fontNames();
+    if (&target != &surface() && m_font.nameIndex >= 0 && m_font.nameIndex < names.size()) {
+        const QString& name = names.at(m_font.nameIndex);
+        TRLGraphicObject::rebind(target);
+        m_font.nameIndex = target.internFontName(name);
+        return;
+    }
     const QString name = fontName();
     TRLGraphicObject::rebind(target);
     setFontName(name);

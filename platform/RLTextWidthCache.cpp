@@ -9,6 +9,7 @@
 #include <bitset>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 namespace rl::platform {
 
@@ -265,6 +266,22 @@ private:
         const auto ranges = m_table.u16(at + 2);
         if (!ranges)
             return std::nullopt;
+        // Every plain glyph is looked up in each class definition: ranges in
+        // order, as fonts store them, are searched by halves.
+        if (rangesInOrder(at, *ranges)) {
+            quint32 low = 0;
+            quint32 high = *ranges;
+            while (low < high) {
+                const quint32 middle = low + (high - low) / 2;
+                if (glyph < *m_table.u16(at + 4 + 6 * qint64(middle)))
+                    high = middle;
+                else if (glyph > *m_table.u16(at + 6 + 6 * qint64(middle)))
+                    low = middle + 1;
+                else
+                    return m_table.u16(at + 8 + 6 * qint64(middle));
+            }
+            return 0;
+        }
         for (quint32 i = 0; i < *ranges; ++i) {
             const auto first = m_table.u16(at + 4 + 6 * qint64(i));
             const auto last = m_table.u16(at + 6 + 6 * qint64(i));
@@ -274,6 +291,24 @@ private:
                 return m_table.u16(at + 8 + 6 * qint64(i));
         }
         return 0;
+    }
+
+    // Whether the ranges of the class definition at `at` are readable, each
+    // first <= last, and each after the one before without overlap.
+    bool rangesInOrder(qint64 at, quint32 ranges) const
+    {
+        if (const auto known = m_rangesInOrder.find(at); known != m_rangesInOrder.end())
+            return known->second;
+        bool inOrder = true;
+        std::optional<quint32> previousLast;
+        for (quint32 i = 0; i < ranges && inOrder; ++i) {
+            const auto first = m_table.u16(at + 4 + 6 * qint64(i));
+            const auto last = m_table.u16(at + 6 + 6 * qint64(i));
+            inOrder = first && last && *first <= *last && (!previousLast || *first > *previousLast);
+            previousLast = last;
+        }
+        m_rangesInOrder.emplace(at, inOrder);
+        return inOrder;
     }
 
     // A ligature forms only where all its components follow: one that needs
@@ -357,6 +392,7 @@ private:
     const TableBytes& m_table;
     bool m_positioning;
     const QSet<quint32>& m_plain;
+    mutable std::unordered_map<qint64, bool> m_rangesInOrder;
 };
 
 // The characters below 256 that a face lays out glyph by glyph. Found once

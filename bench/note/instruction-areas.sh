@@ -25,6 +25,7 @@ else
         || { cat "$work/valgrind.log" >&2; exit 1; }
 fi
 callgrind_annotate --inclusive=yes --threshold=100 "$profile" >"$work/inclusive.txt" 2>/dev/null
+callgrind_annotate --auto=no --threshold=100 "$profile" >"$work/self.txt" 2>/dev/null
 
 total=$(awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1; exit }' "$work/inclusive.txt")
 # The inclusive count of the first function whose name contains the text,
@@ -63,3 +64,10 @@ row "float masks" "rl::formatFloat("
 row "general number texts" "generalNumberText("
 row "malloc" "malloc.c:malloc "
 row "free" "malloc.c:free "
+# The allocator's own work moves by some 10 M from run to run with how the
+# two threads interleave under valgrind; the rest is steady to 1 M, and is
+# what to compare two builds by.
+allocator=$(awk '$0 ~ /malloc\/\.\/malloc\/|malloc\.c:/ && $2 ~ /^\(/ { gsub(",", "", $1); sum += $1 } END { print sum + 0 }' \
+    "$work/self.txt")
+printf '| %-44s | %9.1f |\n' "whole process less the allocator's own work" \
+    "$(awk -v t="$total" -v a="$allocator" 'BEGIN { print (t - a) / 1e6 }')"

@@ -54,7 +54,7 @@ QSize TRLCustomMultiLine::MeasureSize()
     int height = layOut(Caption(), kUnlimited, Width(), BoundsRect(), nullptr);
     if (height == 0)
         height = breaker().BlankHeight();
-    return addBorderExtent(QSize(Width(), height), *Borders(), PrintQuality(), adHeight);
+    return addBorderExtent(QSize(Width(), height), *Borders(), BorderQuality(), adHeight);
 }
 
 void TRLCustomMultiLine::Render()

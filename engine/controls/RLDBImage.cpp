@@ -48,7 +48,7 @@ QSize TRLCustomImage::MeasureSize()
 {
     if (!AutoSize() || !m_picture)
         return TRLCustomControl::MeasureSize();
-    return addBorderExtent(m_picture->image.size(), *Borders(), PrintQuality(), adWidth | adHeight);
+    return addBorderExtent(m_picture->image.size(), *Borders(), BorderQuality(), adWidth | adHeight);
 }
 
 void TRLCustomImage::Render()

@@ -28,7 +28,7 @@ QSize TRLCustomLabel::MeasureSize()
 {
     if (!AutoSize())
         return TRLCustomControl::MeasureSize();
-    return addBorderExtent(m_measure.spaced(Font(), Caption()), *Borders(), PrintQuality(), adWidth | adHeight);
+    return addBorderExtent(m_measure.spaced(Font(), Caption()), *Borders(), BorderQuality(), adWidth | adHeight);
 }
 
 void TRLCustomLabel::Render()
@@ -43,7 +43,11 @@ void TRLCustomLabel::Render()
     // The caption was measured with one trailing blank; half of that blank
     // goes before the text, so the text sits in the middle of its cell.
     const int s = m_measure.blank(font).width() / 2;
-    const QSize extent = m_measure.spaced(font, text);
+    // Only a text set against the right, the bottom or the middle needs its
+    // extent: most captions of a row do not, and some are its longest texts.
+    const bool measured = Alignment() == taRightJustify || Alignment() == taCenter || Layout() == tlCenter
+                          || Layout() == tlBottom;
+    const QSize extent = measured ? m_measure.spaced(font, text) : QSize();
     int x = s + r.left;
     if (Alignment() == taRightJustify)
         x = s + r.right - extent.width();

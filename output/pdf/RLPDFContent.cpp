@@ -220,8 +220,7 @@ void PageContentWriter::visit(const TRLTextObject& object)
         return;
     }
     const int index = m_resources.fontIndex(font.name, font.style);
-    line("BT");
-    m_out.append("/F");
+    m_out.append("BT\r\n/F");
     appendInteger(m_out, index);
     m_out.append(' ');
     appendInteger(m_out, object.font().size);
@@ -231,13 +230,11 @@ void PageContentWriter::visit(const TRLTextObject& object)
     if (justified)
         justify(text, paddedWidth, b.right - cell.x());
     m_out.append('(');
-    // Most texts are plain ASCII; the others go through the code page, which
-    // notes what it cannot hold.
-    if (!appendPlainAscii(m_out, text))
+    // Most texts are plain Latin-1; the others go through the code page,
+    // which notes what it cannot hold.
+    if (!appendPlainLatin1(m_out, text))
         appendEscaped(m_out, m_resources.encodeText(text));
-    line(") Tj");
-    line("ET");
-    line("Q");
+    line(") Tj\r\nET\r\nQ");
 }
 
 int PageContentWriter::paddedTextWidth(const QString& text, const TextFont& font)

@@ -9,6 +9,9 @@
 #include <QPointF>
 #include <QString>
 
+#include <cstddef>
+#include <cstring>
+
 namespace rl::pdf {
 
 // A face at a size in points with its style bits, as a text object names it.
@@ -72,11 +75,20 @@ public:
     void visit(const TRLResetClipRectObject& object) override;
 
 private:
-    // Inline, so that an operator's length is known where it is written.
+    // Inline, so that an operator's length is known where it is written:
+    // an operator given as a literal goes out with its line end in one copy.
     void line(QByteArrayView text)
     {
         m_out.append(text);
         m_out.append("\r\n", 2);
+    }
+    template <std::size_t N>
+    void line(const char (&text)[N])
+    {
+        char* const at = m_out.extend(N + 1);
+        std::memcpy(at, text, N - 1);
+        at[N - 1] = '\r';
+        at[N] = '\n';
     }
     void rectangle(const TRect& bounds);
     void point(double x, double y);

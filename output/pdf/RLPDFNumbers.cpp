@@ -67,27 +67,6 @@ long long roundHalfAway(double value)
     return whole;
 }
 
-// The texts of the 256 colour components, made once by appendReal, each
-// with the blank that follows it.
-struct ComponentTexts {
-    ComponentTexts()
-    {
-        for (int component = 0; component < 256; ++component) {
-            Bytes out;
-            appendReal(out, component / 255.0);
-            out.append(' ');
-            Text& text = texts[std::size_t(component)];
-            text.size = out.size();
-            std::copy_n(out.data(), out.size(), text.bytes.begin());
-        }
-    }
-    struct Text {
-        std::array<char, 8> bytes{};
-        qsizetype size = 0;
-    };
-    std::array<Text, 256> texts;
-};
-
 // pixels x 0.75 written out, for any pixels.
 void writePixelsAsPoints(Bytes& out, long long pixels)
 {
@@ -106,31 +85,9 @@ void writePixelsAsPoints(Bytes& out, long long pixels)
         first[-1] = '-';
 }
 
-// The texts of pixels x 0.75 for the pixels of a page (an A4 page is 794 by
-// 1123), made once by writePixelsAsPoints: every text placed on a page
-// writes four or six of them.
-struct PagePixelTexts {
-    static constexpr int kCount = 2048;
-    PagePixelTexts()
-    {
-        for (int pixels = 0; pixels < kCount; ++pixels) {
-            Bytes out;
-            writePixelsAsPoints(out, pixels);
-            Text& text = texts[std::size_t(pixels)];
-            text.size = out.size();
-            std::copy_n(out.data(), out.size(), text.bytes.begin());
-        }
-    }
-    struct Text {
-        std::array<char, 8> bytes{};
-        qsizetype size = 0;
-    };
-    std::array<Text, kCount> texts;
-};
-
 }  // namespace
 
-void appendInteger(Bytes& out, long long value)
+void appendAnyInteger(Bytes& out, long long value)
 {
     const bool negative = value < 0;
     const unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(value)
@@ -172,14 +129,8 @@ void appendReal(Bytes& out, double value)
         first[-1] = '-';
 }
 
-void appendPixelsAsPoints(Bytes& out, long long pixels)
+void detail::appendAnyPixelsAsPoints(Bytes& out, long long pixels)
 {
-    static const PagePixelTexts table;
-    if (pixels >= 0 && pixels < PagePixelTexts::kCount) {
-        const PagePixelTexts::Text& text = table.texts[std::size_t(pixels)];
-        out.appendFromBlock(text.bytes, text.size);
-        return;
-    }
     writePixelsAsPoints(out, pixels);
 }
 
@@ -191,13 +142,16 @@ QByteArray realText(double value)
     return out.toByteArray();
 }
 
-void appendColor(Bytes& out, std::uint8_t red, std::uint8_t green, std::uint8_t blue)
-{
-    static const ComponentTexts table;
-    for (const std::uint8_t component : {red, green, blue}) {
-        const ComponentTexts::Text& text = table.texts[component];
-        out.appendFromBlock(text.bytes, text.size);
+const std::array<detail::ComponentText, 256> detail::kComponentTexts = [] {
+    std::array<ComponentText, 256> texts;
+    for (std::size_t component = 0; component < texts.size(); ++component) {
+        Bytes out;
+        appendReal(out, double(component) / 255.0);
+        out.append(' ');
+        texts[component].size = out.size();
+        std::copy_n(out.data(), out.size(), texts[component].bytes.begin());
     }
-}
+    return texts;
+}();
 
 }  // namespace rl::pdf

@@ -1,10 +1,12 @@
 #include "output/pdf/RLPDFText.h"
 
+#include <array>
+
 namespace rl::pdf {
 
 namespace {
 
-bool needsEscape(char c)
+constexpr bool needsEscape(char c)
 {
     const auto byte = static_cast<unsigned char>(c);
     return c == '(' || c == ')' || c == '\\' || byte < 32 || byte == 127;
@@ -41,12 +43,19 @@ void appendEscaped(Bytes& out, QByteArrayView bytes)
     out.append(run, end - run);
 }
 
-bool appendPlainAscii(Bytes& out, QStringView text)
+bool appendPlainLatin1(Bytes& out, QStringView text)
 {
+    // Windows-1252 holds Latin-1's letters and signs at their own code.
+    static constexpr std::array<bool, 256> kPlain = [] {
+        std::array<bool, 256> plain{};
+        for (int c = 0; c < 256; ++c)
+            plain[std::size_t(c)] = (c >= 32 && c < 127 && !needsEscape(static_cast<char>(c))) || c >= 0xa0;
+        return plain;
+    }();
     char* const first = out.extend(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        if (c < 32 || c >= 127 || needsEscape(static_cast<char>(c))) {
+        if (c > 0xff || !kPlain[c]) {
             out.shrink(text.size());
             return false;
         }

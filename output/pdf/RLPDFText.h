@@ -14,8 +14,9 @@ namespace rl::pdf {
 void appendEscaped(Bytes& out, QByteArrayView bytes);
 
 // Writes text as its own bytes when it holds only printable ASCII that needs
-// no escape, which is what it would become through Windows-1252 and
-// appendEscaped; returns false, writing nothing, for any other text.
-bool appendPlainAscii(Bytes& out, QStringView text);
+// no escape and Latin-1 letters and signs (U+00A0 to U+00FF), which is what
+// it would become through Windows-1252 and appendEscaped; returns false,
+// writing nothing, for any other text.
+bool appendPlainLatin1(Bytes& out, QStringView text);
 
 }  // namespace rl::pdf

@@ -114,6 +114,17 @@ TEST_F(PrintTest, BlankBandsPrintEmptyTexts)
     EXPECT_EQ(label.PrintText(), QString());
     report.recordAction = raUseAndRetain;
     EXPECT_EQ(label.PrintText(), u"Total"_s);
+
+    // The nearest pager decides, and the nearest skipper, each on its own.
+    band.roles = crSite | crBand | crPager;
+    band.completionMode = true;
+    EXPECT_EQ(label.PrintText(), QString());
+    band.completionMode = false;
+    report.completionMode = true;
+    EXPECT_EQ(label.PrintText(), u"Total"_s) << "the band is the nearer pager";
+    report.completionMode = false;
+    report.recordAction = raBlankAndRetain;
+    EXPECT_EQ(label.PrintText(), QString()) << "the report is still the nearest skipper";
 }
 
 TEST_F(PrintTest, BlankTextStillRecordsBackgroundAndBorders)

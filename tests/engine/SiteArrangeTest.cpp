@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace rl {
 namespace {
 
@@ -139,6 +143,43 @@ TEST_F(ArrangeTest, AnchorsFollowTheSitesResize)
     EXPECT_EQ(stretched.BoundsRect(), (TRect{10, 10, 90, 15}));
     EXPECT_EQ(proportional.BoundsRect(), (TRect{10, 16, 90, 21}));
     EXPECT_EQ(free.BoundsRect(), (TRect{30, 30, 35, 35}));
+}
+
+// A site of children that stay where they are put is not arranged again when
+// one of them moves; a child aligned or shown while it was loading, which
+// arranges nothing then, is still placed at the next move of a sibling.
+TEST_F(ArrangeTest, ChildChangedWhileLoadingIsPlacedAtASiblingsNextMove)
+{
+    struct Case {
+        const char* what;
+        bool visible;
+        TRLControlAlign align;
+        std::function<void(TRLCustomControl&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"aligned", true, faNone, [](TRLCustomControl& c) { c.SetAlign(faTop); }},
+        {"shown", false, faTop, [](TRLCustomControl& c) { c.SetVisible(true); }},
+    };
+    for (const Case& c : cases) {
+        TRLCustomSite holder;
+        holder.SetBounds(0, 0, 100, 50);
+        auto* plain = new TRLCustomControl(&holder);
+        plain->SetParentControl(&holder);
+        plain->SetBounds(10, 20, 30, 10);
+        auto* late = new TRLCustomControl(&holder);
+        late->SetVisible(c.visible);
+        late->SetAlign(c.align);
+        late->SetParentControl(&holder);
+        late->SetBounds(40, 30, 20, 8);
+        plain->SetBounds(10, 20, 35, 10);
+        late->SetLoading(true);
+        c.change(*late);
+        late->SetLoading(false);
+        EXPECT_EQ(late->BoundsRect(), (TRect{40, 30, 60, 38})) << c.what << ": not placed while loading";
+        plain->SetBounds(10, 20, 40, 10);
+        EXPECT_EQ(late->BoundsRect(), (TRect{0, 0, 100, 8})) << c.what;
+        EXPECT_EQ(plain->BoundsRect(), (TRect{10, 20, 50, 30})) << c.what;
+    }
 }
 
 TEST_F(ArrangeTest, AutoSizedSiteMeasuresWhatItsChildrenNeed)

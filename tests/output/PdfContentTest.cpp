@@ -76,6 +76,21 @@ TEST(PdfNumbers, RoundingEdgesKeepTheirText)
     }
 }
 
+// Integers below 100 are written inline, the others out of line: both as
+// the decimal digits of the number.
+TEST(PdfNumbers, IntegersAreTheirDecimalDigits)
+{
+    QList<long long> values = {std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max()};
+    for (long long v = -1100; v <= 1100; ++v)
+        values.append(v);
+    for (const long long v : values) {
+        pdf::Bytes out;
+        out.append("/F");
+        pdf::appendInteger(out, v);
+        EXPECT_EQ(out.toByteArray(), "/F" + QByteArray::number(v)) << v;
+    }
+}
+
 // Whole page pixels take a path of their own; it must write what the general
 // one writes for the same length in points, at both ends of the range too.
 TEST(PdfNumbers, PixelsAsPointsMatchTheirRealText)
@@ -115,19 +130,21 @@ TEST(PdfText, EscapesDelimitersAndControlBytesOnly)
     }
 }
 
-// Plain ASCII goes straight out as the bytes the code page and the escapes
-// would make; anything else is left to them, with nothing written.
-TEST(PdfText, PlainAsciiGoesAsItsOwnBytesOnly)
+// Plain ASCII and Latin-1 go straight out as the bytes the code page and the
+// escapes would make; anything else is left to them, with nothing written.
+TEST(PdfText, PlainLatin1GoesAsItsOwnBytesOnly)
 {
     const std::pair<QString, bool> cases[] = {
         {u"Produto 12 - 3,50 x 7"_s, true}, {u""_s, true}, {u" ~!"_s, true},
-        {u"(a)"_s, false}, {u"a\\b"_s, false}, {u"Descri\u00e7\u00e3o"_s, false},
-        {u"tab\t"_s, false}, {u"\u007f"_s, false}, {u"\u20ac"_s, false},
+        {u"Descri\u00e7\u00e3o n\u00ba 5 \u00a0\u00ff"_s, true},
+        {u"(a)"_s, false}, {u"a\\b"_s, false}, {u"\u00e7(\u00e3)"_s, false},
+        {u"tab\t"_s, false}, {u"\u007f"_s, false}, {u"\u0080"_s, false}, {u"\u009f"_s, false},
+        {u"\u20ac"_s, false}, {u"\u0100"_s, false},
     };
     for (const auto& [text, plain] : cases) {
         pdf::Bytes out;
         out.append("q ");
-        EXPECT_EQ(pdf::appendPlainAscii(out, text), plain) << text.toStdString();
+        EXPECT_EQ(pdf::appendPlainLatin1(out, text), plain) << text.toStdString();
         pdf::Bytes escaped;
         escaped.append("q ");
         pdf::appendEscaped(escaped, toWin1252(text));
