@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace rl::platform {
 
@@ -191,17 +192,14 @@ private:
         const auto setCount = m_table.u16(at + 10);
         if (!firsts || !setCount)
             return false;
-        std::array<QSet<quint32>, 3> plainClasses;  // backtrack, input, look ahead
+        std::array<const std::vector<bool>*, 3> plainClasses{};  // backtrack, input, look ahead
         for (int part = 0; part < 3; ++part) {
             const auto offset = m_table.u16(at + 4 + 2 * part);
             if (!offset)
                 return false;
-            for (const quint32 glyph : m_plain) {
-                const std::optional<quint32> value = classOf(at + *offset, glyph);
-                if (!value)
-                    return false;
-                plainClasses[std::size_t(part)].insert(*value);
-            }
+            plainClasses[std::size_t(part)] = plainClassesOf(at + *offset);
+            if (!plainClasses[std::size_t(part)])
+                return false;
         }
         const auto inputOffset = m_table.u16(at + 6);
         for (const quint32 first : *firsts) {
@@ -237,7 +235,8 @@ private:
                         const auto value = m_table.u16(next + 2 + 2 * qint64(i - skip));
                         if (!value)
                             return false;
-                        matches = matches && plainClasses[std::size_t(part)].contains(*value);
+                        const std::vector<bool>& classes = *plainClasses[std::size_t(part)];
+                        matches = matches && *value < classes.size() && classes[*value];
                     }
                     next += 2 + 2 * qint64(*count - skip);
                 }
@@ -246,6 +245,25 @@ private:
                 glyphs.insert(first);
         }
         return true;
+    }
+
+    // The classes that plain glyphs have in the class definition at `at`,
+    // by class value; null when it cannot be read. Contexts of one font
+    // share a few class definitions, so each is read once.
+    const std::vector<bool>* plainClassesOf(qint64 at)
+    {
+        if (const auto known = m_plainClasses.find(at); known != m_plainClasses.end())
+            return &known->second;
+        std::vector<bool> classes;
+        for (const quint32 glyph : m_plain) {
+            const std::optional<quint32> value = classOf(at, glyph);
+            if (!value)
+                return nullptr;
+            if (*value >= classes.size())
+                classes.resize(*value + 1);
+            classes[*value] = true;
+        }
+        return &m_plainClasses.emplace(at, std::move(classes)).first->second;
     }
 
     // The class of a glyph in the class definition at `at`.
@@ -393,6 +411,7 @@ private:
     bool m_positioning;
     const QSet<quint32>& m_plain;
     mutable std::unordered_map<qint64, bool> m_rangesInOrder;
+    std::unordered_map<qint64, std::vector<bool>> m_plainClasses;
 };
 
 // The characters below 256 that a face lays out glyph by glyph. Found once
