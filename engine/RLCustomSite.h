@@ -87,8 +87,7 @@ private:
     TRect m_printRect;
     bool m_arranging = false;
     // The last arrangement ran to its end without a request dropped meanwhile,
-    // and every child then stayed where it was put: no alignment, no anchors
-    // and no children of its own to arrange.
+    // and every child then stayed where it was put.
     bool m_arrangedInPlace = false;
     bool m_arrangeDropped = false;
     bool m_printing = false;

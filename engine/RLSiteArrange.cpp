@@ -208,6 +208,13 @@ void placeAnchored(const ChildList& list, QSize before, QSize after)
     }
 }
 
+// A child that moves no other, and that none moves, while its site keeps its
+// size: no alignment, no anchors and no children of its own to arrange.
+bool staysWherePut(const TRLCustomControl& child)
+{
+    return child.Align() == faNone && !child.Anchors() && !(child.Roles() & crSite);
+}
+
 }  // namespace
 
 void TRLCustomSite::ArrangeChildren()
@@ -225,10 +232,7 @@ void TRLCustomSite::ArrangeChildren()
 
 bool TRLCustomSite::ArrangementHolds(const TRLCustomControl& child) const
 {
-    // Such a child moves no other, and none moves it, while the site keeps
-    // the size it was arranged at.
-    return m_arrangedInPlace && child.Align() == faNone && !child.Anchors() && !(child.Roles() & crSite)
-           && m_arrangedSize == QSize(Width(), Height());
+    return m_arrangedInPlace && staysWherePut(child) && m_arrangedSize == QSize(Width(), Height());
 }
 
 void TRLCustomSite::arrange()
@@ -239,7 +243,7 @@ void TRLCustomSite::arrange()
     for (TRLCustomControl* child : Controls()) {
         if (!child->Visible())
             continue;
-        inPlace = inPlace && child->Align() == faNone && !child->Anchors() && !(child->Roles() & crSite);
+        inPlace = inPlace && staysWherePut(*child);
         ChildList& list = m_alignLists[static_cast<std::size_t>(child->Align())];
         // Unaligned children keep their creation order; a band holds dozens
         // of them and is arranged on every row.
