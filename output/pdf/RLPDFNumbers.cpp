@@ -67,24 +67,6 @@ long long roundHalfAway(double value)
     return whole;
 }
 
-// pixels x 0.75 written out, for any pixels.
-void writePixelsAsPoints(Bytes& out, long long pixels)
-{
-    // Three quarters of a whole number: the fraction is one of four.
-    static constexpr std::array<QByteArrayView, 4> kQuarters = {"", ".25", ".5", ".75"};
-    const bool negative = pixels < 0;
-    const unsigned long long magnitude =
-        3 * (negative ? 0ULL - static_cast<unsigned long long>(pixels) : static_cast<unsigned long long>(pixels));
-    const unsigned long long whole = magnitude / 4;
-    const QByteArrayView quarter = kQuarters[magnitude % 4];
-    char* first = roomEndingAt(out, negative + digitCount(whole) + quarter.size()) - quarter.size();
-    for (qsizetype i = 0; i < quarter.size(); ++i)
-        first[i] = quarter[i];
-    first = digitsBefore(first, whole);
-    if (negative)
-        first[-1] = '-';
-}
-
 }  // namespace
 
 void appendAnyInteger(Bytes& out, long long value)
@@ -131,7 +113,19 @@ void appendReal(Bytes& out, double value)
 
 void detail::appendAnyPixelsAsPoints(Bytes& out, long long pixels)
 {
-    writePixelsAsPoints(out, pixels);
+    // Three quarters of a whole number: the fraction is one of four.
+    static constexpr std::array<QByteArrayView, 4> kQuarters = {"", ".25", ".5", ".75"};
+    const bool negative = pixels < 0;
+    const unsigned long long magnitude =
+        3 * (negative ? 0ULL - static_cast<unsigned long long>(pixels) : static_cast<unsigned long long>(pixels));
+    const unsigned long long whole = magnitude / 4;
+    const QByteArrayView quarter = kQuarters[magnitude % 4];
+    char* first = roomEndingAt(out, negative + digitCount(whole) + quarter.size()) - quarter.size();
+    for (qsizetype i = 0; i < quarter.size(); ++i)
+        first[i] = quarter[i];
+    first = digitsBefore(first, whole);
+    if (negative)
+        first[-1] = '-';
 }
 
 

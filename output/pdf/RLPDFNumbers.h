@@ -64,6 +64,7 @@ constexpr std::array<PixelText, kPagePixels> makePixelTexts()
 
 inline constexpr std::array<PixelText, kPagePixels> kPixelTexts = makePixelTexts();
 
+// pixels x 0.75 written out, for any pixels.
 void appendAnyPixelsAsPoints(Bytes& out, long long pixels);
 
 }  // namespace detail
