@@ -184,8 +184,8 @@ TRLPageLock TRLGraphicStorage::WaitForPage(int index)
             m_cache.unpin(m_cache.find(m_growth.taken));
         m_growthChanged.notify_all();
     }
-    lock.unlock();
-    return TRLPageLock(*this, std::move(lock), page);
+    lock.unlock();  // the reader draws while the preparation adds pages
+    return TRLPageLock(*this, {}, page);
 }
 
 void TRLGraphicStorage::ReaderDone()
